@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace quillory {
+
+/// An application in which the shortcuts are disabled.
+struct ExcludedApp {
+    QString bundleID;
+    QString displayName;
+
+    static QList<ExcludedApp> defaults();
+    /// The entry for the application that the file at `path` describes, named by the first of `names` that
+    /// is not blank, else by that file, else by its identifier. Nothing without an identifier.
+    static std::optional<ExcludedApp> from(const QString& path, const QString& bundleID, QStringList names);
+
+    bool operator==(const ExcludedApp&) const = default;
+
+    void jsonFields(auto& field)
+    {
+        field("bundleID", bundleID);
+        field("displayName", displayName);
+    }
+};
+
+} // namespace quillory

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quillory {
+
+enum class SystemPermission { accessibility, screenRecording };
+
+} // namespace quillory

@@ -1,0 +1,33 @@
+#include "Platform/AppEndpoints.h"
+
+#include "Platform/HTTPTransport.h"
+#include "Product.h"
+
+namespace quillory {
+
+QUrl AppEndpoints::website()
+{
+    return QUrl(QUILLORY_WEBSITE);
+}
+
+QUrl AppEndpoints::termsOfService()
+{
+    return appendingPath(website(), "terms");
+}
+
+QUrl AppEndpoints::privacyPolicy()
+{
+    return appendingPath(website(), "privacy");
+}
+
+QUrl AppEndpoints::supportEmail()
+{
+    return QUrl("mailto:" QUILLORY_SUPPORT_EMAIL);
+}
+
+QUrl AppEndpoints::serviceBaseURL()
+{
+    return QUrl(QUILLORY_SERVICE_URL);
+}
+
+} // namespace quillory

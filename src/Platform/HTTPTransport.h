@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Support/Clock.h"
+#include "Support/Task.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QUrl>
+#include <optional>
+
+namespace quillory {
+
+using HTTPHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+struct HTTPRequest {
+    QUrl url;
+    QByteArray method = "GET";
+    HTTPHeaders headers;
+    QByteArray body;
+    /// The request's own time-out; the transport has one too.
+    std::optional<Duration> timeout;
+};
+
+struct HTTPResponse {
+    int status = 0;
+    HTTPHeaders headers;
+    QByteArray body;
+};
+
+/// The seam that every HTTP exchange goes through.
+class HTTPTransport {
+public:
+    virtual ~HTTPTransport() = default;
+
+    /// A reply of any status is a success here: judging it is the caller's job.
+    virtual Task<HTTPResponse> send(HTTPRequest request, std::stop_token stop) = 0;
+};
+
+/// `base` with `components`, such as "v1/diagnostics", added to its path.
+inline QUrl appendingPath(QUrl base, const QString& components)
+{
+    const QString path = base.path(QUrl::FullyEncoded);
+    base.setPath(path + (path.endsWith('/') ? "" : "/") + components, QUrl::TolerantMode);
+    return base;
+}
+
+} // namespace quillory
