@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Presentation/Settings/SettingsNavigation.h"
+#include "Presentation/Settings/SettingsServices.h"
+
+#include <memory>
+
+namespace quillory {
+
+class SettingsView;
+
+/// Owns the one settings window. Closing the window only hides it.
+class SettingsWindowController {
+public:
+    explicit SettingsWindowController(SettingsServices services);
+    ~SettingsWindowController();
+
+    /// Without a section the window shows the page it was left at.
+    void show(std::optional<SettingsSection> section, bool activate);
+    void close();
+
+private:
+    void refreshSystemState();
+
+    SettingsServices m_services;
+    SettingsNavigation m_navigation;
+    std::unique_ptr<SettingsView> m_window;
+};
+
+} // namespace quillory
