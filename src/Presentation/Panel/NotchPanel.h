@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Platform/WindowSystem.h"
+#include "Presentation/Panel/HUDPanelContent.h"
+#include "Support/Observation.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace quillory {
+
+/// The HUD's window: borderless, transparent, above everything and on every workspace.
+class NotchPanel final : public QWidget {
+public:
+    explicit NotchPanel(WindowSystem& windows);
+    ~NotchPanel() override;
+
+    WindowLevel level() const { return m_level; }
+    void setLevel(WindowLevel level);
+
+    /// The content stays its owner's.
+    void setContent(HUDPanelContent* content);
+    /// `body` is the part that takes clicks, in the panel's own coordinates.
+    void place(const QRect& frame, const QRect& body);
+    void orderFront();
+    /// Gives the keyboard back first.
+    void orderOut();
+
+    /// Whether key presses come here.
+    bool isKey() const { return m_isKey; }
+    void makeKey();
+    void resignKey();
+    std::function<void(bool isKey)> onKeyChange;
+
+    bool hasMarkedText() const;
+    bool hasSelectedText() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void setKey(bool isKey);
+
+    WindowSystem& m_windows;
+    WindowLevel m_level = WindowLevel::status;
+    QPointer<HUDPanelContent> m_content;
+    Observation m_outline;
+    bool m_isKey = false;
+};
+
+} // namespace quillory
