@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Support/Task.h"
+#include "System/TextCapture/PasteboardSnapshot.h"
+
+#include <QString>
+#include <optional>
+
+namespace quillory {
+
+/// The clipboard. Its contents live in whichever program copied last, so reading is a conversation with that
+/// program, which may be slow or frozen: reads are tasks, and give up after a while.
+class PasteboardBridging {
+public:
+    virtual ~PasteboardBridging() = default;
+
+    /// Grows with every copy.
+    virtual qint64 changeCount() const = 0;
+    /// Nothing when the contents could not be saved in full, and so must not be overwritten.
+    virtual Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) = 0;
+    /// The plain text. Nothing when there is none, or when a password manager has marked it secret.
+    virtual Task<std::optional<QString>> string(std::stop_token stop) = 0;
+    /// Puts the snapshot back, unless the count has moved on: a newer copy wins.
+    virtual bool restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) = 0;
+    /// Replaces the contents with plain text.
+    virtual bool writeString(const QString& text) = 0;
+};
+
+} // namespace quillory

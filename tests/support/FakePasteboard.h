@@ -1,0 +1,68 @@
+#pragma once
+
+#include "System/TextCapture/PasteboardBridging.h"
+
+#include <functional>
+
+namespace quillory {
+
+/// A clipboard that holds one text, or something that is not text.
+class FakePasteboard final : public PasteboardBridging {
+public:
+    std::optional<QString> text;
+    bool isWritable = true;
+    bool canBeSaved = true;
+    /// Runs while a read of the text is under way.
+    std::function<void()> onRead;
+
+    /// Another program copies.
+    void copy(std::optional<QString> newText)
+    {
+        text = std::move(newText);
+        ++m_changeCount;
+    }
+
+    qint64 changeCount() const override { return m_changeCount; }
+
+    Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) override
+    {
+        PasteboardSnapshot snapshot{.initialChangeCount = m_changeCount};
+        if (text)
+            snapshot.representations.push_back({.data = text->toUtf8()});
+        co_await nextTurn(stop);
+        if (!canBeSaved)
+            co_return std::nullopt;
+        co_return snapshot;
+    }
+
+    Task<std::optional<QString>> string(std::stop_token stop) override
+    {
+        std::optional<QString> read = text;
+        if (onRead)
+            onRead();
+        co_await nextTurn(stop);
+        co_return read;
+    }
+
+    bool restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override
+    {
+        if (m_changeCount != expectedChangeCount)
+            return false;
+        copy(std::nullopt);
+        if (!snapshot.representations.empty())
+            text = QString::fromUtf8(snapshot.representations.front().data);
+        return true;
+    }
+
+    bool writeString(const QString& newText) override
+    {
+        if (isWritable)
+            copy(newText);
+        return isWritable;
+    }
+
+private:
+    qint64 m_changeCount = 0;
+};
+
+} // namespace quillory
