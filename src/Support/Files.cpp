@@ -1,5 +1,6 @@
 #include "Support/Files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -18,6 +19,18 @@ std::optional<QByteArray> readFile(const QString& path)
     if (file.error() != QFile::NoError)
         return std::nullopt;
     return content;
+}
+
+bool makePrivateFolder(const QString& path)
+{
+    constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QFileInfo folder(path);
+    if (folder.exists())
+        return folder.isDir() && QFile::setPermissions(path, ownerOnly);
+    // Another thread may be making the same parent.
+    const QString parent = folder.absolutePath();
+    return (QFileInfo::exists(parent) || makePrivateFolder(parent)) &&
+           (QDir().mkdir(path, ownerOnly) || QFileInfo(path).isDir());
 }
 
 bool writePrivateFile(const QString& path, const QByteArray& content)

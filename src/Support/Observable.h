@@ -65,6 +65,8 @@ public:
         return *this;
     }
 
+    void setAssignmentHook(AssignmentHook hook) { m_hook = std::move(hook); }
+
     /// Assigns a changed copy: `state.update([](HUDState& state) { state.isPinned = true; })`.
     template <class Change>
     void update(Change change)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+namespace quillory {
+
+/// The name of the language `code` in the language `displayLanguage`; the code itself when it has none.
+QString localizedLanguageName(const QString& code, const QString& displayLanguage);
+
+/// The identifiers of the user's languages, most preferred first.
+QStringList systemPreferredLanguages();
+
+} // namespace quillory
