@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+
+namespace quillory {
+
+namespace HUDColor {
+
+inline constexpr QColor text{245, 245, 247};
+inline constexpr QColor secondary{152, 152, 159};
+inline constexpr QColor tertiary{92, 92, 98};
+inline constexpr QColor accent{110, 155, 255};
+
+} // namespace HUDColor
+
+} // namespace quillory
