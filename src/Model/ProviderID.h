@@ -13,6 +13,11 @@ constexpr auto caseNames(ProviderID)
     return std::array{"google", "deepl", "openai", "claude", "ollama", "apple"};
 }
 
+constexpr bool needsAPIKey(ProviderID provider)
+{
+    return provider == ProviderID::deepl || provider == ProviderID::openai || provider == ProviderID::claude;
+}
+
 QString displayName(ProviderID provider);
 QString shortDisplayName(ProviderID provider);
 
