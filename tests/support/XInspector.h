@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QString>
+#include <memory>
+#include <optional>
+
+struct xcb_connection_t;
+
+namespace quillory {
+
+struct XWindow {
+    quint32 id = 0;
+    QString title;
+    /// The second string of WM_CLASS.
+    QString className;
+    qint64 pid = 0;
+    /// In the root window's pixels.
+    QRect geometry;
+    bool isOverrideRedirect = false;
+};
+
+/// Looks at an X server from outside, as another client.
+class XInspector {
+public:
+    explicit XInspector(const QString& display);
+
+    /// The programs' windows that are on screen, from the lowest to the topmost.
+    QList<XWindow> windows() const;
+    /// The topmost of them with this title or class.
+    std::optional<XWindow> window(const QString& titleOrClass) const;
+    /// The one of them that has the keyboard; 0 if none has.
+    quint32 focusedWindow() const;
+    QImage screenshot() const;
+
+    bool hasRootProperty(const QByteArray& name) const;
+    bool hasSelectionOwner(const QByteArray& name) const;
+    xcb_connection_t* connection() const { return m_connection.get(); }
+
+private:
+    quint32 atom(const QByteArray& name) const;
+    QByteArray property(quint32 window, const QByteArray& name) const;
+    void collectWindows(quint32 window, QList<XWindow>& found) const;
+
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> m_connection;
+    quint32 m_root = 0;
+};
+
+} // namespace quillory
