@@ -105,10 +105,12 @@ void SettingsStore::forEachPreference(Visit visit)
     preference(addsExclusionFromMenu, "settings.addsExclusionFromMenu", true);
 }
 
-SettingsStore::SettingsStore(Preferences& preferences, QStringList preferredLanguages, const Clock& clock)
+SettingsStore::SettingsStore(Preferences& preferences, QStringList preferredLanguages, const Clock& clock,
+                             std::shared_ptr<AppleTranslationService> appleTranslation)
     : m_preferences(preferences)
     , m_preferredLanguages(std::move(preferredLanguages))
     , m_diagnostics(preferences, clock)
+    , m_appleTranslation(std::move(appleTranslation))
 {
     forEachPreference([this]<class T>(Observable<T>& property, const char* key, T stored) {
         property = std::move(stored);

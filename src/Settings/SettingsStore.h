@@ -13,13 +13,16 @@
 
 namespace quillory {
 
+class AppleTranslationService;
+
 /// Every preference of the user. Each assignment is stored, and only a change is announced. What is
 /// missing or unusable in the stored preferences reads as its default and stays as it is until assigned.
 class SettingsStore {
 public:
     enum class PairUpdate { updated, rejectedSameLanguage };
 
-    SettingsStore(Preferences& preferences, QStringList preferredLanguages, const Clock& clock);
+    SettingsStore(Preferences& preferences, QStringList preferredLanguages, const Clock& clock,
+                  std::shared_ptr<AppleTranslationService> appleTranslation = nullptr);
 
     Observable<UILanguage> uiLanguage;
     Observable<bool> showsMenuBarIcon;
@@ -43,6 +46,8 @@ public:
     Observable<bool> addsExclusionFromMenu;
 
     DiagnosticStore& diagnostics() { return m_diagnostics; }
+    /// Null in a store that was given none.
+    const std::shared_ptr<AppleTranslationService>& appleTranslation() const { return m_appleTranslation; }
     /// New after each resetAll(): work that must not outlive a reset compares it. Observable.
     QUuid resetRevision() const { return m_resetRevision(); }
 
@@ -66,6 +71,7 @@ private:
     Preferences& m_preferences;
     QStringList m_preferredLanguages;
     DiagnosticStore m_diagnostics;
+    std::shared_ptr<AppleTranslationService> m_appleTranslation;
     Observable<QUuid> m_resetRevision{QUuid::createUuid()};
     bool m_isApplyingStoredValues = false;
 };

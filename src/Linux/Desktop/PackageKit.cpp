@@ -20,13 +20,15 @@ constexpr quint64 newestForThisArchitecture = 1 << 16 | 1 << 18;
 constexpr quint64 onlyTrusted = 1 << 1;
 constexpr uint exitSuccess = 1;
 
-Task<QVariantList> call(QString path, QString interface, QString method, QVariantList arguments, std::stop_token stop)
+Task<QVariantList> call(QString path, QString interface, QString method, QVariantList arguments,
+                        std::stop_token stop)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
     message.setInteractiveAuthorizationAllowed(true);
     // No time limit: the answer may wait for the user's password.
-    QDBusPendingCallWatcher watcher(QDBusConnection::systemBus().asyncCall(message, std::numeric_limits<int>::max()));
+    QDBusPendingCallWatcher watcher(
+        QDBusConnection::systemBus().asyncCall(message, std::numeric_limits<int>::max()));
 
     const Continuation<> answered;
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, [answered] { answered.resume(); });
@@ -76,7 +78,8 @@ private:
 /// Runs one method in a transaction of its own, and yields the packages that it reported.
 Task<QStringList> transact(QString method, quint64 flags, QStringList packages, std::stop_token stop)
 {
-    const QVariantList created = co_await call("/org/freedesktop/PackageKit", service, "CreateTransaction", {}, stop);
+    const QVariantList created =
+        co_await call("/org/freedesktop/PackageKit", service, "CreateTransaction", {}, stop);
     const QString path = created.value(0).value<QDBusObjectPath>().path();
     const TransactionListener listener(path);
 

@@ -28,14 +28,10 @@ struct Pack {
 
 /// The packages that join two of our languages. Each translates both ways.
 constexpr Pack packs[] = {
-    {"apertium-eng-spa", {"en", "eng"}, {"es", "spa"}},
-    {"apertium-es-pt", {"es", "es"}, {"pt", "pt"}},
-    {"apertium-fr-es", {"fr", "fr"}, {"es", "es"}},
-    {"apertium-spa-ita", {"es", "spa"}, {"it", "ita"}},
-    {"apertium-rus-ukr", {"ru", "rus"}, {"uk", "ukr"}},
-    {"apertium-ind-zlm", {"id", "ind"}, {"ms", "zlm"}},
-    {"apertium-swe-dan", {"sv", "swe"}, {"da", "dan"}},
-    {"apertium-swe-nor", {"sv", "swe"}, {"nb", "nob"}},
+    {"apertium-eng-spa", {"en", "eng"}, {"es", "spa"}}, {"apertium-es-pt", {"es", "es"}, {"pt", "pt"}},
+    {"apertium-fr-es", {"fr", "fr"}, {"es", "es"}},     {"apertium-spa-ita", {"es", "spa"}, {"it", "ita"}},
+    {"apertium-rus-ukr", {"ru", "rus"}, {"uk", "ukr"}}, {"apertium-ind-zlm", {"id", "ind"}, {"ms", "zlm"}},
+    {"apertium-swe-dan", {"sv", "swe"}, {"da", "dan"}}, {"apertium-swe-nor", {"sv", "swe"}, {"nb", "nob"}},
     {"apertium-dan-nor", {"da", "dan"}, {"nb", "nob"}},
 };
 
@@ -47,7 +43,8 @@ struct Direction {
 std::optional<Direction> findDirection(const LanguageCode& source, const LanguageCode& target)
 {
     for (const Pack& pack : packs) {
-        for (const auto& [from, to] : {std::pair(pack.first, pack.second), std::pair(pack.second, pack.first)}) {
+        for (const auto& [from, to] :
+             {std::pair(pack.first, pack.second), std::pair(pack.second, pack.first)}) {
             if (source.rawValue == from.code && target.rawValue == to.code)
                 return Direction{pack.package, QString(from.modeName) + '-' + to.modeName};
         }
@@ -116,7 +113,8 @@ bool ApertiumEngine::isInstalled()
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-Task<LanguageAvailability::Status> ApertiumEngine::status(LanguageCode source, LanguageCode target, std::stop_token)
+Task<LanguageAvailability::Status> ApertiumEngine::status(LanguageCode source, LanguageCode target,
+                                                          std::stop_token)
 {
     const std::optional<Direction> direction = findDirection(source, target);
     if (!direction)
@@ -124,7 +122,8 @@ Task<LanguageAvailability::Status> ApertiumEngine::status(LanguageCode source, L
     co_return hasMode(direction->mode) ? Status::installed : Status::supported;
 }
 
-std::unique_ptr<TranslationSession> ApertiumEngine::makeSession(const LanguageCode& source, const LanguageCode& target)
+std::unique_ptr<TranslationSession> ApertiumEngine::makeSession(const LanguageCode& source,
+                                                                const LanguageCode& target)
 {
     return std::make_unique<ApertiumSession>(findDirection(source, target));
 }

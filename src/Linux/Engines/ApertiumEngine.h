@@ -10,7 +10,8 @@ public:
     static bool isInstalled();
 
     Task<Status> status(LanguageCode source, LanguageCode target, std::stop_token stop) override;
-    std::unique_ptr<TranslationSession> makeSession(const LanguageCode& source, const LanguageCode& target) override;
+    std::unique_ptr<TranslationSession> makeSession(const LanguageCode& source,
+                                                    const LanguageCode& target) override;
 };
 
 } // namespace quillory

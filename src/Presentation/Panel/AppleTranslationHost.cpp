@@ -17,7 +17,8 @@ AppleTranslationHost::~AppleTranslationHost()
 void AppleTranslationHost::follow(const std::optional<AppleTranslationService::Pending>& request)
 {
     if (request)
-        m_translation.start([this, request = *request](std::stop_token stop) { return translate(request, stop); });
+        m_translation.start(
+            [this, request = *request](std::stop_token stop) { return translate(request, stop); });
     else
         m_translation.cancel();
 }

@@ -4,14 +4,17 @@
 
 namespace quillory {
 
-AppleTranslationService::AppleTranslationService(Capability capability, OnDeviceEngine& engine, DominantLanguage dominantLanguage)
-    : TranslationService({.id = rawValue(ProviderID::apple), .displayName = "Apple Translation", .iconName = "translate"})
+AppleTranslationService::AppleTranslationService(Capability capability, OnDeviceEngine& engine,
+                                                 DominantLanguage dominantLanguage)
+    : TranslationService(
+          {.id = rawValue(ProviderID::apple), .displayName = "Apple Translation", .iconName = "translate"})
     , m_capability(capability)
     , m_engine(engine)
     , m_dominantLanguage(std::move(dominantLanguage))
 {}
 
-Task<TranslationResult> AppleTranslationService::translate(QString text, LanguageCode from, LanguageCode to, std::stop_token stop)
+Task<TranslationResult> AppleTranslationService::translate(QString text, LanguageCode from, LanguageCode to,
+                                                           std::stop_token stop)
 {
     throwIfCancelled(stop);
     if (m_capability == Capability::none)
@@ -33,8 +36,11 @@ Task<TranslationResult> AppleTranslationService::translate(QString text, Languag
     throwIfCancelled(stop);
     if (unicode::isBlank(translated))
         throw TranslationError::emptyResponse();
-    co_return TranslationResult{.serviceID = id(), .originalText = text, .translatedText = translated,
-                                .detectedSourceLanguage = source, .targetLanguage = to};
+    co_return TranslationResult{.serviceID = id(),
+                                .originalText = text,
+                                .translatedText = translated,
+                                .detectedSourceLanguage = source,
+                                .targetLanguage = to};
 }
 
 void AppleTranslationService::finish(QUuid id, Result result)
@@ -58,7 +64,8 @@ LanguageCode AppleTranslationService::resolvedSource(const QString& text, const 
     throw TranslationError::unsupportedLanguage(from);
 }
 
-Task<QString> AppleTranslationService::translateInstalled(QString text, LanguageCode source, LanguageCode target, std::stop_token stop)
+Task<QString> AppleTranslationService::translateInstalled(QString text, LanguageCode source,
+                                                          LanguageCode target, std::stop_token stop)
 {
     try {
         if (needsHost())
@@ -73,7 +80,8 @@ Task<QString> AppleTranslationService::translateInstalled(QString text, Language
     }
 }
 
-Task<QString> AppleTranslationService::translateInHUD(QString text, LanguageCode source, LanguageCode target, std::stop_token stop)
+Task<QString> AppleTranslationService::translateInHUD(QString text, LanguageCode source, LanguageCode target,
+                                                      std::stop_token stop)
 {
     throwIfCancelled(stop);
     if (pending())

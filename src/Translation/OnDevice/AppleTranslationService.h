@@ -31,7 +31,8 @@ public:
 
     AppleTranslationService(Capability capability, OnDeviceEngine& engine, DominantLanguage dominantLanguage);
 
-    Task<TranslationResult> translate(QString text, LanguageCode from, LanguageCode to, std::stop_token stop) override;
+    Task<TranslationResult> translate(QString text, LanguageCode from, LanguageCode to,
+                                      std::stop_token stop) override;
 
     OnDeviceEngine& engine() const { return m_engine; }
     bool needsHost() const { return m_capability == Capability::hosted; }
@@ -43,8 +44,10 @@ public:
 
 private:
     LanguageCode resolvedSource(const QString& text, const LanguageCode& from) const;
-    Task<QString> translateInstalled(QString text, LanguageCode source, LanguageCode target, std::stop_token stop);
-    Task<QString> translateInHUD(QString text, LanguageCode source, LanguageCode target, std::stop_token stop);
+    Task<QString> translateInstalled(QString text, LanguageCode source, LanguageCode target,
+                                     std::stop_token stop);
+    Task<QString> translateInHUD(QString text, LanguageCode source, LanguageCode target,
+                                 std::stop_token stop);
 
     Capability m_capability;
     OnDeviceEngine& m_engine;
