@@ -1,0 +1,106 @@
+#include "Speaker.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QMediaDevices>
+#include <QUrl>
+
+namespace quillory {
+
+namespace {
+
+/// The locale as it was asked for if there is a voice for it, else another of its language.
+std::optional<QLocale> localeWithVoice(const QTextToSpeech& synthesizer, const QString& language)
+{
+    const QLocale wanted(language);
+    const QList<QLocale> available = synthesizer.availableLocales();
+    if (wanted.language() == QLocale::C)
+        return std::nullopt;
+    if (available.contains(wanted))
+        return wanted;
+    const auto related = std::ranges::find(available, wanted.language(), &QLocale::language);
+    return related == available.end() ? std::nullopt : std::optional(*related);
+}
+
+} // namespace
+
+void Speaker::prepare(const QJsonObject& command)
+{
+    m_id = 0;
+    m_player.reset();
+    if (QObject::disconnect(m_utterance))
+        m_synthesizer->stop(QTextToSpeech::BoundaryHint::Immediate);
+
+    if (command.contains("audio"))
+        m_player = std::make_unique<QMediaPlayer>();
+    else if (command.contains("text") && !m_synthesizer)
+        m_synthesizer = std::make_unique<QTextToSpeech>();
+}
+
+void Speaker::perform(const QJsonObject& command)
+{
+    m_id = command["id"].toInt();
+    m_hasStarted = false;
+    if (m_id == 0)
+        return;
+    // Both libraries would play into the void and call it a success.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        noteEnded(false);
+    else if (command.contains("audio"))
+        play(QByteArray::fromBase64(command["audio"].toString().toLatin1()));
+    else
+        speak(command["text"].toString(), command["language"].toString());
+}
+
+void Speaker::play(const QByteArray& audio)
+{
+    QMediaPlayer* player = m_player.get();
+    auto* source = new QBuffer(player);
+    source->setData(audio);
+    source->open(QIODevice::ReadOnly);
+
+    QObject::connect(player, &QMediaPlayer::errorOccurred, [this] { noteEnded(false); });
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::BufferedMedia)
+            noteStarted();
+        else if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+            noteEnded(status == QMediaPlayer::EndOfMedia && m_hasStarted);
+    });
+    player->setAudioOutput(new QAudioOutput(player));
+    // Without a name for it, the player silently plays nothing.
+    player->setSourceDevice(source, QUrl("speech.mp3"));
+    player->play();
+}
+
+void Speaker::speak(const QString& text, const QString& language)
+{
+    const std::optional<QLocale> locale = localeWithVoice(*m_synthesizer, language);
+    if (!locale || m_synthesizer->state() == QTextToSpeech::Error) {
+        noteEnded(false);
+        return;
+    }
+    m_synthesizer->setLocale(*locale);
+    m_utterance = QObject::connect(m_synthesizer.get(), &QTextToSpeech::stateChanged, m_synthesizer.get(), [this](QTextToSpeech::State state) {
+        // A Ready before Speaking is the end of the utterance that was stopped.
+        if (state == QTextToSpeech::Speaking)
+            noteStarted();
+        else if (state == QTextToSpeech::Error || (state == QTextToSpeech::Ready && m_hasStarted))
+            noteEnded(state == QTextToSpeech::Ready);
+    });
+    m_synthesizer->say(text);
+}
+
+void Speaker::noteStarted()
+{
+    if (m_id != 0 && !std::exchange(m_hasStarted, true))
+        m_report(m_id, "started");
+}
+
+void Speaker::noteEnded(bool succeeded)
+{
+    if (m_id != 0)
+        m_report(std::exchange(m_id, 0), succeeded ? "finished" : "failed");
+}
+
+} // namespace quillory

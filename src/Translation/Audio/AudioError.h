@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quillory {
+
+enum class AudioError { unavailable, invalidResponse };
+
+} // namespace quillory
