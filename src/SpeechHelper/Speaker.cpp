@@ -81,13 +81,16 @@ void Speaker::speak(const QString& text, const QString& language)
         return;
     }
     m_synthesizer->setLocale(*locale);
-    m_utterance = QObject::connect(m_synthesizer.get(), &QTextToSpeech::stateChanged, m_synthesizer.get(), [this](QTextToSpeech::State state) {
-        // A Ready before Speaking is the end of the utterance that was stopped.
-        if (state == QTextToSpeech::Speaking)
-            noteStarted();
-        else if (state == QTextToSpeech::Error || (state == QTextToSpeech::Ready && m_hasStarted))
-            noteEnded(state == QTextToSpeech::Ready);
-    });
+    m_utterance = QObject::connect(m_synthesizer.get(), &QTextToSpeech::stateChanged, m_synthesizer.get(),
+                                   [this](QTextToSpeech::State state) {
+                                       // A Ready before Speaking is the end of the utterance that was
+                                       // stopped.
+                                       if (state == QTextToSpeech::Speaking)
+                                           noteStarted();
+                                       else if (state == QTextToSpeech::Error ||
+                                                (state == QTextToSpeech::Ready && m_hasStarted))
+                                           noteEnded(state == QTextToSpeech::Ready);
+                                   });
     m_synthesizer->say(text);
 }
 

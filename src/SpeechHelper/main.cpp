@@ -5,8 +5,8 @@
 //     {"id": 2, "text": "Hola", "language": "es"}
 //     {}
 //
-// It answers in the same form, {"id": 1, "event": "started"} and then "finished" or "failed", and quits at the
-// end of its input.
+// It answers in the same form, {"id": 1, "event": "started"} and then "finished" or "failed", and quits at
+// the end of its input.
 
 #include "Speaker.h"
 
@@ -26,7 +26,8 @@ class CommandReader {
 public:
     CommandReader() { fcntl(STDIN_FILENO, F_SETFL, O_NONBLOCK); }
 
-    /// Takes in what has arrived. Only the newest command matters; the end of the input counts as an empty one.
+    /// Takes in what has arrived. Only the newest command matters; the end of the input counts as an empty
+    /// one.
     std::optional<QJsonObject> newest()
     {
         std::array<char, 65536> chunk{};

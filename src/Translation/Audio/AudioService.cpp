@@ -23,7 +23,8 @@ void AudioService::play(const QString& text, const LanguageCode& language, const
     stop();
     if (!isCurrent())
         return;
-    const auto speech = std::make_shared<const Speech>(text, language, providerID, std::move(isCurrent), std::move(onStateChange));
+    const auto speech = std::make_shared<const Speech>(text, language, providerID, std::move(isCurrent),
+                                                       std::move(onStateChange));
     m_current = speech;
     m_task.start([this, speech](std::stop_token stop) { return run(speech, stop); });
     speech->report(SpeechPlaybackState::Idle{});

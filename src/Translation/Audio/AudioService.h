@@ -10,16 +10,16 @@
 
 namespace quillory {
 
-/// Speaks with audio from the web translation host. A long text, and one that was translated on the device and
-/// should stay there, go to the system voice.
+/// Speaks with audio from the web translation host. A long text, and one that was translated on the device
+/// and should stay there, go to the system voice.
 class AudioService final : public AudioServicing {
 public:
     AudioService(std::shared_ptr<HTTPTransport> transport, AudioPlaybackDriving& playback);
     ~AudioService() override;
 
     bool isActive() const override { return m_current != nullptr; }
-    void play(const QString& text, const LanguageCode& language, const QString& providerID, IsCurrent isCurrent,
-              StateChange onStateChange) override;
+    void play(const QString& text, const LanguageCode& language, const QString& providerID,
+              IsCurrent isCurrent, StateChange onStateChange) override;
     void stop() override;
 
 private:

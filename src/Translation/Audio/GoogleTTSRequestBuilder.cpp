@@ -9,7 +9,8 @@ namespace quillory {
 
 HTTPRequest GoogleTTSRequestBuilder::build(const QString& text, const LanguageCode& language)
 {
-    if (text.isEmpty() || unicode::scalarCount(text) > textLimit || language.isAutomatic() || language.rawValue.isEmpty())
+    if (text.isEmpty() || unicode::scalarCount(text) > textLimit || language.isAutomatic() ||
+        language.rawValue.isEmpty())
         throw AudioError::unavailable;
 
     // Values are encoded in full: the host would read a bare "+" as a space.
