@@ -1,6 +1,11 @@
 function(quillory_sources variable folder)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     set(${variable} ${files} PARENT_SCOPE)
+
+    # moc looks for new files only after a CMake file has changed, so this one changes with the list.
+    get_filename_component(name ${folder} NAME)
+    file(CONFIGURE OUTPUT ${name}.sources.cmake CONTENT "# ${files}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${name}.sources.cmake)
 endfunction()
 
 # quillory_floor(<Name> <libraries>...) makes src/<Name> a static library.
