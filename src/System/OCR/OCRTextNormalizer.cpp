@@ -33,10 +33,11 @@ bool readsBefore(const RecognizedTextLine& first, const RecognizedTextLine& seco
 }
 
 /// By insertion: readsBefore is not transitive, and the standard sorts may run out of bounds on such a test.
-void sortIntoReadingOrder(QList<RecognizedTextLine>& lines)
+template <class IsBefore>
+void stableSort(QList<RecognizedTextLine>& lines, IsBefore isBefore)
 {
     for (qsizetype next = 1; next < lines.size(); ++next) {
-        for (qsizetype index = next; index > 0 && readsBefore(lines[index], lines[index - 1]); --index)
+        for (qsizetype index = next; index > 0 && isBefore(lines[index], lines[index - 1]); --index)
             lines.swapItemsAt(index, index - 1);
     }
 }
@@ -55,7 +56,8 @@ bool continuesRow(const QList<RecognizedTextLine>& row, const RecognizedTextLine
 
 Row mergeCluster(QList<RecognizedTextLine> lines)
 {
-    std::ranges::stable_sort(lines, {}, [](const auto& line) { return line.boundingBox.left(); });
+    stableSort(lines,
+               [](const auto& a, const auto& b) { return a.boundingBox.left() < b.boundingBox.left(); });
     Row row{lines.first().text, lines.first().boundingBox};
     for (const RecognizedTextLine& line : lines.sliced(1)) {
         row.text += ' ' + line.text;
@@ -66,7 +68,7 @@ Row mergeCluster(QList<RecognizedTextLine> lines)
 
 QList<Row> sortAndGroupLines(QList<RecognizedTextLine> lines)
 {
-    sortIntoReadingOrder(lines);
+    stableSort(lines, readsBefore);
     QList<Row> rows;
     QList<RecognizedTextLine> cluster;
     for (const RecognizedTextLine& line : std::as_const(lines)) {
