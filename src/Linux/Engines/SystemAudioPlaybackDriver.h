@@ -13,7 +13,7 @@ namespace quillory {
 /// Plays and speaks through quillory-speech, which describes the exchange. The media libraries block while
 /// they start and never give their memory back, so they get a process of their own: started on first use,
 /// and dismissed after a while of silence.
-class SystemAudioPlaybackDriver final : public AudioPlaybackDriving, private QObject {
+class SystemAudioPlaybackDriver final : public QObject, public AudioPlaybackDriving {
 public:
     SystemAudioPlaybackDriver();
     ~SystemAudioPlaybackDriver() override;

@@ -14,7 +14,7 @@
 
 namespace quillory {
 
-class ScreenshotOverlayController final : public ScreenshotOverlayManaging, private QObject {
+class ScreenshotOverlayController final : public QObject, public ScreenshotOverlayManaging {
 public:
     ScreenshotOverlayController(WindowSystem& windowSystem, const DisplaySource& displays,
                                 DesktopBackdrop& backdrop, Clock& clock);
