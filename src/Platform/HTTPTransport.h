@@ -12,12 +12,22 @@ namespace quillory {
 
 using HTTPHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
+/// The first header of that name, in any letter case.
+inline std::optional<QByteArray> headerValue(const HTTPHeaders& headers, QByteArrayView name)
+{
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
 struct HTTPRequest {
     QUrl url;
     QByteArray method = "GET";
     HTTPHeaders headers;
     QByteArray body;
-    /// The request's own time-out; the transport has one too.
+    /// How long the server may stay silent. The transport limits the whole exchange besides.
     std::optional<Duration> timeout;
 };
 
@@ -25,6 +35,8 @@ struct HTTPResponse {
     int status = 0;
     HTTPHeaders headers;
     QByteArray body;
+
+    bool isSuccess() const { return status >= 200 && status <= 299; }
 };
 
 /// The seam that every HTTP exchange goes through.
