@@ -99,7 +99,8 @@ URLError::Code codeOf(QNetworkReply::NetworkError error)
 void watch(QNetworkReply* reply, const HTTPSession::Configuration& configuration,
            const HTTPSession::Progress& onProgress, const Continuation<HTTPResponse>& outcome)
 {
-    QTimer::singleShot(configuration.timeout, Qt::PreciseTimer, reply, [outcome] { outcome.fail(URLError{URLError::timedOut}); });
+    QTimer::singleShot(configuration.timeout, Qt::PreciseTimer, reply,
+                       [outcome] { outcome.fail(URLError{URLError::timedOut}); });
 
     const auto body = std::make_shared<QByteArray>();
     const auto take = [=] {
@@ -113,7 +114,8 @@ void watch(QNetworkReply* reply, const HTTPSession::Configuration& configuration
     QObject::connect(reply, &QNetworkReply::finished, reply, [=] {
         take();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        // Qt counts an error status as an error too; its codes for those follow the network's and the proxy's.
+        // Qt counts an error status as an error too; its codes for those follow the network's and the
+        // proxy's.
         const bool isErrorStatus = status >= 400 && reply->error() >= QNetworkReply::ContentAccessDenied;
         if (reply->error() != QNetworkReply::NoError && !isErrorStatus)
             outcome.fail(URLError{codeOf(reply->error())});
@@ -150,7 +152,8 @@ Task<HTTPResponse> HTTPSession::perform(HTTPRequest request, Progress onProgress
     const std::stop_callback withSession(m_lifetime.get_token(), cancel);
 
     if (!m_network) {
-        const auto trust = co_await runOnWorker([file = qEnvironmentVariable("SSL_CERT_FILE")] { return loadTrust(file); }, exchange.get_token());
+        const auto trust = co_await runOnWorker(
+            [file = qEnvironmentVariable("SSL_CERT_FILE")] { return loadTrust(file); }, exchange.get_token());
         // Another request may have got here first.
         if (!m_network) {
             m_network = std::make_unique<Network>();
@@ -165,8 +168,8 @@ Task<HTTPResponse> HTTPSession::perform(HTTPRequest request, Progress onProgress
     QNetworkRequest outgoing = networkRequest(request, m_configuration);
     outgoing.setSslConfiguration(m_network->trust);
     const QPointer reply = request.method == "GET"
-        ? m_network->manager.get(outgoing)
-        : m_network->manager.sendCustomRequest(outgoing, request.method, request.body);
+                               ? m_network->manager.get(outgoing)
+                               : m_network->manager.sendCustomRequest(outgoing, request.method, request.body);
     const auto release = qScopeGuard([&reply] {
         if (reply) {
             reply->abort();

@@ -39,12 +39,15 @@ QNetworkProxy systemProxy(const QUrl& url)
     if (address.isEmpty())
         address = setting("all_proxy");
     const QStringList rules = setting("no_proxy").replace(' ', ',').split(',', Qt::SkipEmptyParts);
-    if (address.isEmpty() || std::ranges::any_of(rules, [&](const QString& rule) { return exempts(rule, url); }))
+    if (address.isEmpty() ||
+        std::ranges::any_of(rules, [&](const QString& rule) { return exempts(rule, url); }))
         return QNetworkProxy::NoProxy;
 
     const QUrl proxy(address.contains("://") ? address : "http://" + address);
-    const auto type = proxy.scheme().startsWith("socks") ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy;
-    return {type, proxy.host(), quint16(proxy.port(proxy.scheme() == "http" ? 80 : 1080)), proxy.userName(), proxy.password()};
+    const auto type =
+        proxy.scheme().startsWith("socks") ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy;
+    return {type, proxy.host(), quint16(proxy.port(proxy.scheme() == "http" ? 80 : 1080)), proxy.userName(),
+            proxy.password()};
 }
 
 } // namespace quillory

@@ -29,8 +29,8 @@ struct URLError {
     /// Whether the host could not be reached, or went away.
     bool isUnreachable() const
     {
-        return code == notConnectedToInternet || code == networkConnectionLost || code == cannotConnectToHost
-            || code == cannotFindHost || code == dnsLookupFailed;
+        return code == notConnectedToInternet || code == networkConnectionLost ||
+               code == cannotConnectToHost || code == cannotFindHost || code == dnsLookupFailed;
     }
 
     bool operator==(const URLError&) const = default;

@@ -76,6 +76,23 @@ struct Form<QString> {
     }
 };
 
+template <>
+struct Form<double> {
+    static QJsonValue encode(double value) { return value; }
+    static double decode(const QJsonValue& value)
+    {
+        require(value.isDouble());
+        return value.toDouble();
+    }
+};
+
+/// Anything at all, for a member that is judged later or never.
+template <>
+struct Form<QJsonValue> {
+    static QJsonValue encode(const QJsonValue& value) { return value; }
+    static QJsonValue decode(const QJsonValue& value) { return value; }
+};
+
 template <std::integral T>
 struct Form<T> {
     static QJsonValue encode(T value) { return qint64(value); }

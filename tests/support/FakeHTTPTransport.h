@@ -7,7 +7,8 @@
 
 namespace quillory {
 
-/// Records requests and answers them from a script. A request beyond the script waits for the next line of it.
+/// Records requests and answers them from a script. A request beyond the script waits for the next line of
+/// it.
 class FakeHTTPTransport final : public HTTPTransport {
 public:
     QList<HTTPRequest> requests;

@@ -24,11 +24,16 @@ struct Identity {
     Identity()
     {
         const QString keyFile = folder.filePath("key.pem");
-        const QString names = "subjectAltName=IP:127.0.0.1,DNS:localhost,DNS:translate.googleapis.com,DNS:api-free.deepl.com,"
-                              "DNS:api.deepl.com,DNS:api.anthropic.com,DNS:api.openai.com,DNS:quillory.example,DNS:*.quillory.example";
+        const QString names =
+            "subjectAltName=IP:127.0.0.1,DNS:localhost,DNS:translate.googleapis.com,DNS:api-free.deepl.com,"
+            "DNS:api.deepl.com,DNS:api.anthropic.com,DNS:api.openai.com,DNS:quillory.example,DNS:*.quillory."
+            "example";
         QProcess openssl;
-        openssl.start("openssl", QString("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 -subj /CN=stand-in").split(' ')
-                      << "-addext" << names << "-keyout" << keyFile << "-out" << certificateFile);
+        openssl.start(
+            "openssl",
+            QString("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 -subj /CN=stand-in")
+                    .split(' ')
+                << "-addext" << names << "-keyout" << keyFile << "-out" << certificateFile);
         if (!openssl.waitForFinished() || openssl.exitCode() != 0)
             qFatal("openssl could not make a certificate: %s", openssl.readAllStandardError().constData());
         configuration.setLocalCertificate(QSslCertificate(readFile(certificateFile).value()));
@@ -141,7 +146,8 @@ private:
     void answer(const ReceivedRequest& request)
     {
         m_server.requests.append(request);
-        const ServerReply reply = m_server.script.isEmpty() ? m_server.respond(request) : m_server.script.takeFirst();
+        const ServerReply reply =
+            m_server.script.isEmpty() ? m_server.respond(request) : m_server.script.takeFirst();
         if (reply.delay > 0ms)
             QTimer::singleShot(reply.delay, this, [this, reply] { deliver(reply); });
         else
@@ -212,7 +218,9 @@ LocalHTTPServer::~LocalHTTPServer()
 
 QUrl LocalHTTPServer::url(const QString& path) const
 {
-    return {QString("%1://127.0.0.1:%2").arg(m_security == Security::tls ? "https" : "http").arg(serverPort()) + path};
+    return {
+        QString("%1://127.0.0.1:%2").arg(m_security == Security::tls ? "https" : "http").arg(serverPort()) +
+        path};
 }
 
 void LocalHTTPServer::release()
@@ -223,7 +231,8 @@ void LocalHTTPServer::release()
 
 int LocalHTTPServer::openConnections() const
 {
-    return int(std::ranges::count(findChildren<QSslSocket*>(Qt::FindDirectChildrenOnly), QAbstractSocket::ConnectedState, &QSslSocket::state));
+    return int(std::ranges::count(findChildren<QSslSocket*>(Qt::FindDirectChildrenOnly),
+                                  QAbstractSocket::ConnectedState, &QSslSocket::state));
 }
 
 QString LocalHTTPServer::certificateFile()

@@ -57,7 +57,8 @@ struct ServerReply {
     ServerReply after(Duration wait) const { return {status, body, headers, delivery, wait}; }
 };
 
-/// An HTTP server on a free loopback port. It runs on the test's event loop, so it answers while the test waits.
+/// An HTTP server on a free loopback port. It runs on the test's event loop, so it answers while the test
+/// waits.
 ///
 /// It is an HTTPS proxy as well: it accepts a tunnel to any host and answers inside it itself.
 class LocalHTTPServer : private QTcpServer {
@@ -69,7 +70,9 @@ public:
 
     /// The first requests take these replies, in order; the others go to `respond`.
     QList<ServerReply> script;
-    std::function<ServerReply(const ReceivedRequest&)> respond = [](const auto&) { return ServerReply{.status = 404}; };
+    std::function<ServerReply(const ReceivedRequest&)> respond = [](const auto&) {
+        return ServerReply{.status = 404};
+    };
     /// Hosts to which a tunnel is refused, as a proxy does when the host is down.
     QStringList unreachableHosts;
 
@@ -82,7 +85,8 @@ public:
     void release();
     int openConnections() const;
 
-    /// The PEM file to trust, for SSL_CERT_FILE. It is good for loopback, the providers and *.quillory.example.
+    /// The PEM file to trust, for SSL_CERT_FILE. It is good for loopback, the providers and
+    /// *.quillory.example.
     static QString certificateFile();
 
 private:

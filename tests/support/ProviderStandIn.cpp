@@ -49,7 +49,9 @@ QStringList ProviderStandIn::receivedTexts() const
 
 ServerReply ProviderStandIn::defaultReply(const ReceivedRequest& request) const
 {
-    if (request.header("Authorization").value_or(request.header("x-api-key").value_or("")).endsWith(rejectedKey))
+    if (request.header("Authorization")
+            .value_or(request.header("x-api-key").value_or(""))
+            .endsWith(rejectedKey))
         return {.status = 401};
 
     const QString path = request.path();
@@ -66,7 +68,8 @@ ServerReply ProviderStandIn::defaultReply(const ReceivedRequest& request) const
     if (path == "/v2/usage")
         return ServerReply::json({{"character_count", 0}, {"character_limit", 500000}});
     if (path == "/v1/messages")
-        return ServerReply::json({{"content", listOf({{"type", "text"}, {"text", translation}})}, {"stop_reason", "end_turn"}});
+        return ServerReply::json(
+            {{"content", listOf({{"type", "text"}, {"text", translation}})}, {"stop_reason", "end_turn"}});
     if (path == "/v1/chat/completions")
         return ServerReply::json({{"choices", listOf({{"message", message}, {"finish_reason", "stop"}})}});
     if (path == "/api/chat")
@@ -85,7 +88,9 @@ QJsonObject ProviderStandIn::webReply(const ReceivedRequest& request, const QStr
     const QString text = request.query("q");
     QString source = detectedLanguage.isEmpty() ? request.query("sl") : detectedLanguage;
     if (source == "auto")
-        source = std::ranges::any_of(text, [](QChar unit) { return unit.script() == QChar::Script_Cyrillic; }) ? "ru" : "en";
+        source = std::ranges::any_of(text, [](QChar unit) { return unit.script() == QChar::Script_Cyrillic; })
+                     ? "ru"
+                     : "en";
 
     QJsonObject sentence{{"trans", translation}, {"orig", text}};
     QJsonObject reply{{"src", source}};

@@ -7,8 +7,8 @@
 
 namespace quillory {
 
-/// An HTTPS proxy that answers for the providers, under their real host names, so that the real program can be
-/// run against it unchanged. Its url() also serves as the address of an Ollama server.
+/// An HTTPS proxy that answers for the providers, under their real host names, so that the real program can
+/// be run against it unchanged. Its url() also serves as the address of an Ollama server.
 ///
 ///     ProviderStandIn providers;
 ///     providers.translations["hello"] = "привет";

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Translation/LLM/LLMTranslationService.h"
+#include "Translation/Ollama/OllamaOptions.h"
+
+#include <memory>
+
+namespace quillory {
+
+class OllamaTranslationService final : public LLMTranslationService {
+public:
+    /// Without a transport it makes its own.
+    explicit OllamaTranslationService(OllamaOptions options,
+                                      std::shared_ptr<HTTPTransport> transport = nullptr);
+
+    const OllamaOptions& options() const { return m_options; }
+
+private:
+    Task<QString> complete(LLMChat chat, std::stop_token stop) override;
+
+    OllamaOptions m_options;
+    std::shared_ptr<HTTPTransport> m_transport;
+};
+
+} // namespace quillory
