@@ -4,7 +4,7 @@
 
 namespace quillory {
 
-class Appearance;
+struct Appearance;
 class AppUpdateChecking;
 class Clock;
 class HotKeyManaging;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Presentation/Settings/Controls/SettingsPalette.h"
+#include "Presentation/Settings/Controls/SettingsText.h"
+
+#include <QLabel>
+#include <QTextLayout>
+
+namespace quillory {
+
+struct TextStyle {
+    qreal size = 13;
+    QFont::Weight weight = QFont::Normal;
+    Ink ink = Ink::primary;
+    int lineSpacing = 0;
+    /// A text that does not wrap keeps its natural width.
+    bool wraps = true;
+    bool isHeading = false;
+
+    /// Small print beside a control.
+    static TextStyle note(Ink ink = Ink::secondary) { return {.size = 12, .ink = ink}; }
+    static TextStyle hint() { return {.size = 12, .ink = Ink::secondary, .lineSpacing = 3}; }
+    static TextStyle intro() { return {.ink = Ink::secondary, .lineSpacing = 4}; }
+    static TextStyle rowTitle() { return {.size = 13.5, .weight = QFont::Medium}; }
+    static TextStyle heading(qreal size, QFont::Weight weight = QFont::DemiBold)
+    {
+        return {.size = size, .weight = weight, .isHeading = true};
+    }
+
+    TextStyle oneLine() const
+    {
+        TextStyle style = *this;
+        style.wraps = false;
+        return style;
+    }
+};
+
+/// Plain text. While the text is empty the label is hidden, and takes no room.
+class SettingsLabel : public QLabel {
+public:
+    SettingsLabel(SettingsText text, TextStyle style);
+
+    bool isHeading() const { return m_style.isHeading; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void breakLines(int width) const;
+    void reshape();
+
+    TextStyle m_style;
+    QSize m_naturalSize;
+    mutable QTextLayout m_lines;
+    mutable int m_linesWidth = -1;
+    mutable int m_linesHeight = 0;
+};
+
+} // namespace quillory
