@@ -1,6 +1,7 @@
 #include "Diagnostics/DiagnosticStore.h"
 #include "Support/Files.h"
 #include "Support/Json.h"
+#include "support/FakeHTTPTransport.h"
 #include "support/ManualClock.h"
 #include "support/Testing.h"
 
@@ -146,7 +147,7 @@ TEST_F(DiagnosticStoreTest, TheReportHoldsNumbersAndCodesAlone)
 TEST_F(DiagnosticStoreTest, SubmitsTheReportAndReadsTheReceipt)
 {
     using Error = DiagnosticStore::SubmissionError;
-    const auto service = std::make_shared<FakeTransport>();
+    const auto service = std::make_shared<FakeHTTPTransport>();
     EXPECT_EQ(errorOf<Error>(store->submit(service, {})), Error::empty);
     EXPECT_TRUE(service->requests.isEmpty());
 
