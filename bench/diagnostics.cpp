@@ -15,7 +15,9 @@ int main(int argc, char** argv)
     DiagnosticStore store(preferences, clock, folder.path());
 
     const auto record = [&] {
-        store.record({.kind = DiagnosticEvent::Kind::panel, .panelAction = DiagnosticEvent::PanelAction::shown, .panelSnapshot = PanelSnapshot{}});
+        store.record({.kind = DiagnosticEvent::Kind::panel,
+                      .panelAction = DiagnosticEvent::PanelAction::shown,
+                      .panelSnapshot = PanelSnapshot{}});
     };
     for (int event = 0; event < 300; ++event)
         record();

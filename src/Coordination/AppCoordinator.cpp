@@ -43,12 +43,14 @@ void AppCoordinator::start()
     m_presentation.onDraftChange = [this](const QString& draft) { handleDraftChange(draft); };
     m_presentation.onPhaseChange = [this](const HUDPhase& phase) {
         const HUDFailure* failure = phase.failure();
-        m_diagnostics.record({.kind = Kind::hudStateChanged,
-            .mode = activeMode(),
-            .failure = failure ? std::optional(DiagnosticEvent::failureCode(*failure)) : std::nullopt,
-            .phase = DiagnosticEvent::phaseCode(phase)});
+        m_diagnostics.record(
+            {.kind = Kind::hudStateChanged,
+             .mode = activeMode(),
+             .failure = failure ? std::optional(DiagnosticEvent::failureCode(*failure)) : std::nullopt,
+             .phase = DiagnosticEvent::phaseCode(phase)});
         // The model refuses an over-long draft by itself, and the panel's key map must know.
-        if (m_panelController.isPresented() && m_panelController.state().requestID == m_presentation.state().requestID)
+        if (m_panelController.isPresented() &&
+            m_panelController.state().requestID == m_presentation.state().requestID)
             m_panelController.updateState(m_presentation.state());
     };
 }
@@ -63,7 +65,10 @@ void AppCoordinator::handleCommand(const AppCommand& command)
 
 void AppCoordinator::handleTranslate(TranslationMode mode)
 {
-    m_diagnostics.record({.kind = Kind::commandReceived, .mode = mode, .phase = DiagnosticEvent::phaseCode(phase()), .isPresented = m_panelController.isPresented()});
+    m_diagnostics.record({.kind = Kind::commandReceived,
+                          .mode = mode,
+                          .phase = DiagnosticEvent::phaseCode(phase()),
+                          .isPresented = m_panelController.isPresented()});
     const auto frontmost = m_services.workspace.frontmostApplication();
     setSourceApplication(frontmost);
     if (!m_sourceApplication)
@@ -151,13 +156,17 @@ void AppCoordinator::showPanel(HUDPhase phase, HUDPanelFocus focus)
 {
     const HUDState state{std::move(phase), activeMode(), currentRequestID()};
     const auto record = [&](Kind kind) {
-        m_diagnostics.record({.kind = kind, .mode = state.mode, .phase = DiagnosticEvent::phaseCode(state.phase), .isPresented = m_panelController.isPresented()});
+        m_diagnostics.record({.kind = kind,
+                              .mode = state.mode,
+                              .phase = DiagnosticEvent::phaseCode(state.phase),
+                              .isPresented = m_panelController.isPresented()});
     };
 
     const QScopedValueRollback starting(m_isStartingPresentation, true);
     m_presentation.state = state;
     record(Kind::panelShowRequested);
-    m_panelController.show(m_services.content, state, m_presentation.presentationSize(), m_settings.hudScreen(), focus);
+    m_panelController.show(m_services.content, state, m_presentation.presentationSize(),
+                           m_settings.hudScreen(), focus);
     record(Kind::panelShowReturned);
 }
 

@@ -18,7 +18,8 @@ QString AppCoordinator::automaticLanguagePair() const
 /// The direction before there is a text to look at.
 ResolvedTranslationDirection AppCoordinator::defaultDirection() const
 {
-    return m_manualDirectionOverride.value_or(Direction{codeOf(m_settings.myLanguage()), codeOf(m_settings.secondLanguage())});
+    return m_manualDirectionOverride.value_or(
+        Direction{codeOf(m_settings.myLanguage()), codeOf(m_settings.secondLanguage())});
 }
 
 void AppCoordinator::showDirection(const Direction& direction)

@@ -28,7 +28,8 @@ void AppCoordinator::handlePanelAction(HUDPanelAction action)
     case HUDPanelAction::changeLanguagePair:
         return swapLanguages();
     case HUDPanelAction::togglePin:
-        return m_presentation.state.update([this](HUDState& state) { state.isPinned = m_panelController.state().isPinned; });
+        return m_presentation.state.update(
+            [this](HUDState& state) { state.isPinned = m_panelController.state().isPinned; });
     case HUDPanelAction::retry:
         return retry();
     }
@@ -38,27 +39,32 @@ void AppCoordinator::handleViewAction(const HUDViewAction& action)
 {
     using Action = HUDViewAction;
     action.match(
-        [this](const Action::Panel& panel) { panel.action == HUDPanelAction::close ? closeHUD() : handlePanelAction(panel.action); },
+        [this](const Action::Panel& panel) {
+            panel.action == HUDPanelAction::close ? closeHUD() : handlePanelAction(panel.action);
+        },
         [this](const Action::Submit& submit) { handleInputSubmit(submit.text); },
-        [this](const Action::OpenPermission& open) { m_services.permissionsManager.openSystemSettings(open.permission); },
+        [this](const Action::OpenPermission& open) {
+            m_services.permissionsManager.openSystemSettings(open.permission);
+        },
         [this](const Action::ApplyLanguages& pair) {
             if (selectable(pair.target) && (pair.source.isAutomatic() || selectable(pair.source)))
                 applyChosenLanguages(Direction{pair.source, pair.target});
         },
         [this](const Action::Focus&) { m_panelController.claimKeyboardFocus(); },
-        [](const Action::Newline&) {},
-        [this](const Action::ChooseLanguages&) { toggleLanguageChooser(); },
+        [](const Action::Newline&) {}, [this](const Action::ChooseLanguages&) { toggleLanguageChooser(); },
         [this](const Action::AutomaticLanguages&) { applyChosenLanguages(std::nullopt); });
 }
 
 bool AppCoordinator::canPerformResultAction(const std::optional<RequestID>& requestID) const
 {
-    return requestID && requestID == currentRequestID() && m_presentation.displayedPhase().is<HUDPhase::Result>();
+    return requestID && requestID == currentRequestID() &&
+           m_presentation.displayedPhase().is<HUDPhase::Result>();
 }
 
 void AppCoordinator::copyCurrentResult()
 {
-    if (canPerformResultAction(currentRequestID()) && m_services.pasteboard.writeString(m_presentation.result()->translatedText))
+    if (canPerformResultAction(currentRequestID()) &&
+        m_services.pasteboard.writeString(m_presentation.result()->translatedText))
         m_presentation.triggerCopyFeedback(copyFeedbackDuration);
 }
 
@@ -73,7 +79,8 @@ void AppCoordinator::playCurrentResult()
             m_presentation.speechState = isCurrent() ? state : SpeechPlaybackState::Idle{};
     };
     const TranslationResult result = *m_presentation.result();
-    m_services.audioService.play(result.translatedText, result.targetLanguage, result.serviceID, isCurrent, onStateChange);
+    m_services.audioService.play(result.translatedText, result.targetLanguage, result.serviceID, isCurrent,
+                                 onStateChange);
 }
 
 void AppCoordinator::retry()
@@ -101,7 +108,9 @@ void AppCoordinator::toggleLanguageChooser()
 void AppCoordinator::swapLanguages()
 {
     if (!m_presentation.showsLanguageChooser())
-        applyChosenLanguages(TranslationDirectionResolver::swap(m_currentResolvedDirection.value_or(defaultDirection()), m_settings.myLanguage(), m_settings.secondLanguage()));
+        applyChosenLanguages(
+            TranslationDirectionResolver::swap(m_currentResolvedDirection.value_or(defaultDirection()),
+                                               m_settings.myLanguage(), m_settings.secondLanguage()));
 }
 
 /// Stores the choice (nothing means automatic), and translates a shown result again with it.

@@ -23,7 +23,8 @@ void AppCoordinator::handleDraftChange(const QString& draft)
         m_currentResolvedDirection = m_manualDirectionOverride;
         showDirection(defaultDirection());
     } else {
-        adoptDirection(m_services.translationCoordinator.resolveDirection(draft.trimmed(), m_manualDirectionOverride));
+        adoptDirection(
+            m_services.translationCoordinator.resolveDirection(draft.trimmed(), m_manualDirectionOverride));
     }
 }
 
@@ -35,7 +36,8 @@ void AppCoordinator::handleInputSubmit(const QString& text)
         return;
     restoreLanguagePreference();
     try {
-        const auto prepared = m_services.translationCoordinator.prepareRequest(text, *activeMode(), RequestID(), m_manualDirectionOverride);
+        const auto prepared = m_services.translationCoordinator.prepareRequest(
+            text, *activeMode(), RequestID(), m_manualDirectionOverride);
         adoptRequest(prepared);
         restartTranslation(prepared.request);
     } catch (const TranslationError& error) {

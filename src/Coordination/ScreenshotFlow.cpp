@@ -19,24 +19,28 @@ void AppCoordinator::startScreenshotMode()
 
     m_panelController.panel().setLevel(WindowLevel::aboveSelectionOverlay);
     showPanel(HUDPhase::ScreenshotSelection{}, HUDPanelFocus::resignKey);
-    m_services.screenshotOverlayManager.startSelection([this, requestID](const ScreenshotSelectionResult& result) {
-        if (currentRequestID() != requestID)
-            return;
-        m_panelController.panel().setLevel(WindowLevel::status);
-        if (const auto* selected = result.as<ScreenshotSelectionResult::Selected>())
-            handleScreenshotSelected(selected->selection, requestID);
-        else
-            closeHUD();
-    });
+    m_services.screenshotOverlayManager.startSelection(
+        [this, requestID](const ScreenshotSelectionResult& result) {
+            if (currentRequestID() != requestID)
+                return;
+            m_panelController.panel().setLevel(WindowLevel::status);
+            if (const auto* selected = result.as<ScreenshotSelectionResult::Selected>())
+                handleScreenshotSelected(selected->selection, requestID);
+            else
+                closeHUD();
+        });
 }
 
 void AppCoordinator::handleScreenshotSelected(const ScreenAreaSelection& selection, RequestID requestID)
 {
     updatePanel(HUDPhase::Loading{});
-    m_currentTask.start([this, selection, requestID](std::stop_token stop) { return performScreenshotCapture(selection, requestID, stop); });
+    m_currentTask.start([this, selection, requestID](std::stop_token stop) {
+        return performScreenshotCapture(selection, requestID, stop);
+    });
 }
 
-Task<> AppCoordinator::performScreenshotCapture(ScreenAreaSelection selection, RequestID requestID, std::stop_token stop)
+Task<> AppCoordinator::performScreenshotCapture(ScreenAreaSelection selection, RequestID requestID,
+                                                std::stop_token stop)
 {
     QImage image;
     std::optional<HUDFailure> failure;
@@ -45,7 +49,8 @@ Task<> AppCoordinator::performScreenshotCapture(ScreenAreaSelection selection, R
     } catch (const CancellationError&) {
         throw;
     } catch (const ScreenCaptureError& error) {
-        failure = error.is<ScreenCaptureError::PermissionDenied>() ? HUDFailure(screenRecordingRequired) : HUDFailure::ScreenCaptureFailed{};
+        failure = error.is<ScreenCaptureError::PermissionDenied>() ? HUDFailure(screenRecordingRequired)
+                                                                   : HUDFailure::ScreenCaptureFailed{};
     } catch (...) {
         failure = HUDFailure::ScreenCaptureFailed{};
     }
@@ -63,13 +68,16 @@ Task<> AppCoordinator::performOCRAndTranslation(QImage image, RequestID requestI
     try {
         const OCRResult recognized = co_await m_services.ocrService.recognizeText(std::move(image), stop);
         throwIfCancelled(stop);
-        prepared = m_services.translationCoordinator.prepareRequest(recognized.text, TranslationMode::screenshot, requestID, m_manualDirectionOverride);
+        prepared = m_services.translationCoordinator.prepareRequest(
+            recognized.text, TranslationMode::screenshot, requestID, m_manualDirectionOverride);
     } catch (const CancellationError&) {
         throw;
     } catch (const TranslationError& error) {
-        failure = error.is<TranslationError::EmptyInput>() ? HUDFailure(HUDFailure::NoTextRecognized{}) : HUDFailure::Translation{error};
+        failure = error.is<TranslationError::EmptyInput>() ? HUDFailure(HUDFailure::NoTextRecognized{})
+                                                           : HUDFailure::Translation{error};
     } catch (const OCRError& error) {
-        failure = error.is<OCRError::NoTextFound>() ? HUDFailure(HUDFailure::NoTextRecognized{}) : HUDFailure::OCRFailed{};
+        failure = error.is<OCRError::NoTextFound>() ? HUDFailure(HUDFailure::NoTextRecognized{})
+                                                    : HUDFailure::OCRFailed{};
     } catch (...) {
         failure = HUDFailure::OCRFailed{};
     }

@@ -15,7 +15,8 @@ void AppCoordinator::startSelectionMode()
     m_presentation.source = sourceApplicationName().value_or(providerName());
     // The panel appears only once the capture is over.
     m_presentation.state = HUDState{HUDPhase::Loading{}, TranslationMode::selection, requestID};
-    m_currentTask.start([this, requestID](std::stop_token stop) { return performSelectionFlow(requestID, stop); });
+    m_currentTask.start(
+        [this, requestID](std::stop_token stop) { return performSelectionFlow(requestID, stop); });
 }
 
 Task<> AppCoordinator::performSelectionFlow(RequestID requestID, std::stop_token stop)
@@ -37,14 +38,16 @@ Task<> AppCoordinator::performSelectionFlow(RequestID requestID, std::stop_token
 
     PreparedTranslation prepared;
     try {
-        prepared = m_services.translationCoordinator.prepareRequest(captured.text, TranslationMode::selection, requestID, m_manualDirectionOverride);
+        prepared = m_services.translationCoordinator.prepareRequest(captured.text, TranslationMode::selection,
+                                                                    requestID, m_manualDirectionOverride);
     } catch (const TranslationError& error) {
         if (error.is<TranslationError::EmptyInput>())
             co_return showFailure(HUDFailure::NoSelection{}, sourceName);
         co_return showFailure(HUDFailure::Translation{error}, sourceName);
     }
 
-    m_presentation.source = sourceApplicationName().value_or(captured.sourceBundleIdentifier.value_or(sourceName));
+    m_presentation.source =
+        sourceApplicationName().value_or(captured.sourceBundleIdentifier.value_or(sourceName));
     adoptRequest(prepared);
     showPanel(HUDPhase::Loading{}, HUDPanelFocus::takeKey);
     co_await performTranslation(prepared.request, stop);
@@ -69,9 +72,11 @@ void AppCoordinator::showCaptureError(TextCaptureError error)
 
 void AppCoordinator::armManualCopy()
 {
-    m_manualCopyState = {.sourcePID = m_sourceApplication ? std::optional(m_sourceApplication->processIdentifier) : std::nullopt,
-        .initialChangeCount = m_services.pasteboard.changeCount(),
-        .armedAt = m_services.clock.now()};
+    m_manualCopyState = {.sourcePID = m_sourceApplication
+                                          ? std::optional(m_sourceApplication->processIdentifier)
+                                          : std::nullopt,
+                         .initialChangeCount = m_services.pasteboard.changeCount(),
+                         .armedAt = m_services.clock.now()};
 }
 
 /// False when the help no longer applies and the press should start an ordinary capture.
@@ -101,7 +106,8 @@ void AppCoordinator::translateCopiedText(const QString& text)
 {
     m_manualCopyState.reset();
     try {
-        const auto prepared = m_services.translationCoordinator.prepareRequest(text, TranslationMode::selection, RequestID(), m_manualDirectionOverride);
+        const auto prepared = m_services.translationCoordinator.prepareRequest(
+            text, TranslationMode::selection, RequestID(), m_manualDirectionOverride);
         adoptRequest(prepared);
         restartTranslation(prepared.request);
     } catch (const TranslationError& error) {

@@ -11,7 +11,9 @@ void AppCoordinator::adoptRequest(const PreparedTranslation& prepared)
 {
     const TranslationRequest& request = prepared.request;
     m_presentation.originalText = request.text;
-    m_presentation.resultStyle = SingleWordDetector::isSingleWord(request.text, request.sourceLanguage) ? HUDResultStyle::word : HUDResultStyle::phrase;
+    m_presentation.resultStyle = SingleWordDetector::isSingleWord(request.text, request.sourceLanguage)
+                                     ? HUDResultStyle::word
+                                     : HUDResultStyle::phrase;
     adoptDirection(prepared.resolvedDirection);
 }
 
@@ -29,7 +31,9 @@ void AppCoordinator::restartTranslation(const TranslationRequest& request)
 Task<> AppCoordinator::performTranslation(TranslationRequest request, std::stop_token stop)
 {
     throwIfCancelled(stop);
-    const auto recordCancellation = [this, mode = request.mode] { m_diagnostics.record({.kind = Event::Kind::cancelled, .mode = mode}); };
+    const auto recordCancellation = [this, mode = request.mode] {
+        m_diagnostics.record({.kind = Event::Kind::cancelled, .mode = mode});
+    };
     TranslationResult result;
     try {
         // Recorded on the spot, because this object may be gone by the time the task unwinds.
@@ -60,13 +64,14 @@ Task<TranslationResult> AppCoordinator::execute(TranslationRequest request, std:
     const auto target = Event::languageCode(request.targetLanguage);
     if (m_diagnostics.isEnabled()) {
         const auto assessment = m_services.languageDetector.assess(request.text, userLanguages());
-        m_diagnostics.record({.kind = Event::Kind::requestStarted,
-            .mode = request.mode,
-            .provider = Event::providerCode(m_services.translationCoordinator.activeService()->id()),
-            .source = source,
-            .target = target,
-            .topConfidencePercent = assessment.topPercent,
-            .runnerUpConfidencePercent = assessment.secondPercent});
+        m_diagnostics.record(
+            {.kind = Event::Kind::requestStarted,
+             .mode = request.mode,
+             .provider = Event::providerCode(m_services.translationCoordinator.activeService()->id()),
+             .source = source,
+             .target = target,
+             .topConfidencePercent = assessment.topPercent,
+             .runnerUpConfidencePercent = assessment.secondPercent});
     }
 
     const auto onRetryCountdown = [this, mode = request.mode, stop](std::optional<int> seconds) {
@@ -76,24 +81,27 @@ Task<TranslationResult> AppCoordinator::execute(TranslationRequest request, std:
         if (seconds)
             m_diagnostics.record({.kind = Event::Kind::retryScheduled, .mode = mode});
     };
-    TranslationResult result = co_await m_services.translationCoordinator.execute(request, onRetryCountdown, stop);
+    TranslationResult result =
+        co_await m_services.translationCoordinator.execute(request, onRetryCountdown, stop);
     throwIfCancelled(stop);
 
     m_presentation.retryCountdown = std::nullopt;
     m_diagnostics.record({.kind = Event::Kind::responseReceived,
-        .mode = request.mode,
-        .provider = Event::providerCode(result.serviceID),
-        .source = source,
-        .target = target,
-        .detected = Event::languageCode(result.detectedSourceLanguage),
-        .latencyMs = result.latencyMs});
+                          .mode = request.mode,
+                          .provider = Event::providerCode(result.serviceID),
+                          .source = source,
+                          .target = target,
+                          .detected = Event::languageCode(result.detectedSourceLanguage),
+                          .latencyMs = result.latencyMs});
     co_return result;
 }
 
 /// The text turned out to be in the target language already, so it goes into the pair's other language.
 TranslationRequest AppCoordinator::correctDirection(const TranslationRequest& request)
 {
-    const TranslationLanguage other = request.targetLanguage == codeOf(m_settings.myLanguage()) ? m_settings.secondLanguage() : m_settings.myLanguage();
+    const TranslationLanguage other = request.targetLanguage == codeOf(m_settings.myLanguage())
+                                          ? m_settings.secondLanguage()
+                                          : m_settings.myLanguage();
     if (m_manualDirectionOverride && m_manualDirectionOverride->source.isAutomatic()) {
         m_manualDirectionOverride->target = codeOf(other);
         m_settings.setHUDLanguagePreference(HUDLanguagePreference::Manual{std::nullopt, other});
@@ -115,15 +123,18 @@ void AppCoordinator::presentResult(const TranslationRequest& request, const Tran
         m_presentation.source = provider;
 
     updatePanel(HUDPhase::Result{result});
-    m_diagnostics.record({.kind = Event::Kind::resultPresented,
-        .mode = request.mode,
-        .provider = Event::providerCode(result.serviceID),
-        .source = Event::languageCode(m_currentResolvedDirection ? m_currentResolvedDirection->source : request.sourceLanguage),
-        .target = Event::languageCode(request.targetLanguage)});
+    m_diagnostics.record(
+        {.kind = Event::Kind::resultPresented,
+         .mode = request.mode,
+         .provider = Event::providerCode(result.serviceID),
+         .source = Event::languageCode(m_currentResolvedDirection ? m_currentResolvedDirection->source
+                                                                  : request.sourceLanguage),
+         .target = Event::languageCode(request.targetLanguage)});
 
     if (m_settings.copiesTranslationAutomatically())
         copyCurrentResult();
-    if (m_settings.speaksSingleWords() && SingleWordDetector::isSingleWord(request.text, request.sourceLanguage))
+    if (m_settings.speaksSingleWords() &&
+        SingleWordDetector::isSingleWord(request.text, request.sourceLanguage))
         playCurrentResult();
 }
 

@@ -34,16 +34,19 @@ struct DiagnosticStoreTest : testing::Test {
 TEST_F(DiagnosticStoreTest, WritesAPrivateFileThatTheNextLaunchRestores)
 {
     store->record({.kind = Kind::responseReceived,
-        .provider = DiagnosticEvent::providerCode("Google"),
-        .source = DiagnosticEvent::languageCode(LanguageCode::automatic()),
-        .target = DiagnosticEvent::languageCode(LanguageCode{"zh-Hans"}),
-        .topConfidencePercent = 130,
-        .latencyMs = -5,
-        .failure = DiagnosticEvent::failureCode(HUDFailure(HUDFailure::PermissionRequired{SystemPermission::screenRecording}))});
+                   .provider = DiagnosticEvent::providerCode("Google"),
+                   .source = DiagnosticEvent::languageCode(LanguageCode::automatic()),
+                   .target = DiagnosticEvent::languageCode(LanguageCode{"zh-Hans"}),
+                   .topConfidencePercent = 130,
+                   .latencyMs = -5,
+                   .failure = DiagnosticEvent::failureCode(
+                       HUDFailure(HUDFailure::PermissionRequired{SystemPermission::screenRecording}))});
     const auto recorded = store->events();
     relaunch();
 
-    EXPECT_EQ(readFile(file), R"([{"date":788961600,"failure":"screenRecordingDenied","kind":"responseReceived",)"
+    EXPECT_EQ(
+        readFile(file),
+        R"([{"date":788961600,"failure":"screenRecordingDenied","kind":"responseReceived",)"
         R"("latencyMs":0,"provider":"other","source":"auto","target":"zh-Hans","topConfidencePercent":100}])");
     EXPECT_EQ(store->events(), recorded);
     EXPECT_EQ(int(QFile::permissions(file)) & 0x777, 0x600);
@@ -55,7 +58,10 @@ TEST_F(DiagnosticStoreTest, KeepsTheNewest300OfTheLastSevenDays)
     // The largest kind of event: a full log of them must still be small enough to be restored.
     store->recordDisplayEnvironment(DisplayAction::systemDidWake, 2, 1, true);
     for (int attempt = 1; attempt <= 301; ++attempt)
-        store->record({.kind = Kind::panel, .attempt = attempt, .panelAction = DiagnosticEvent::PanelAction::activeSpaceMoveRequested, .panelSnapshot = PanelSnapshot{}});
+        store->record({.kind = Kind::panel,
+                       .attempt = attempt,
+                       .panelAction = DiagnosticEvent::PanelAction::activeSpaceMoveRequested,
+                       .panelSnapshot = PanelSnapshot{}});
     clock.advance(std::chrono::days(7));
     relaunch();
     ASSERT_EQ(store->events().size(), 300);
@@ -79,7 +85,9 @@ TEST_F(DiagnosticStoreTest, DropsEventsFromTheFuture)
 TEST_F(DiagnosticStoreTest, ABadFileFailsTheRestoreAndIsLeftAlone)
 {
     const QByteArray good = R"([{"date":788961600,"kind":"failed","unknown":1}])";
-    for (const QByteArray& bad : QList<QByteArray>{"[{", "{}", R"([{"kind":"failed"}])", R"([{"date":788961600,"kind":"failed","phase":"paused"}])", good.leftJustified(256'001)}) {
+    for (const QByteArray& bad : QList<QByteArray>{"[{", "{}", R"([{"kind":"failed"}])",
+                                                   R"([{"date":788961600,"kind":"failed","phase":"paused"}])",
+                                                   good.leftJustified(256'001)}) {
         relaunch(bad);
         EXPECT_TRUE(store->restoreFailed()) << bad.left(60).toStdString();
         EXPECT_FALSE(store->hasEvents());
@@ -135,11 +143,18 @@ TEST_F(DiagnosticStoreTest, TheReportHoldsNumbersAndCodesAlone)
     clock.advance(999ms);
     store->record({.kind = Kind::cancelled});
     const QJsonObject report = json::parse(store->reportData({"1.2", "7"})).toObject();
-    EXPECT_EQ(report.keys().join(' '), "appBuild appVersion events macOS recordingEnabled restoreFailed schemaVersion storageFailed");
+    EXPECT_EQ(report.keys().join(' '),
+              "appBuild appVersion events macOS recordingEnabled restoreFailed schemaVersion storageFailed");
     EXPECT_EQ(json::serialize(report["events"]), R"([{"date":"2026-01-01T12:00:00Z","kind":"cancelled"}])");
     EXPECT_GT(report["macOS"][0].toInt(), 0);
 
-    const std::pair<const char*, const char*> versions[] = {{"1..2", "[1,2]"}, {"1.2.3.4.5", "[1,2,3,4]"}, {"2.0b1. 3", "[2,0,0]"}, {"-5.+3", "[0,3]"}, {"", "[]"}, {"99999999999999999999.999999999", "[0,1000000]"}};
+    const std::pair<const char*, const char*> versions[] = {
+        {"1..2", "[1,2]"},
+        {"1.2.3.4.5", "[1,2,3,4]"},
+        {"2.0b1. 3", "[2,0,0]"},
+        {"-5.+3", "[0,3]"},
+        {"", "[]"},
+        {"99999999999999999999.999999999", "[0,1000000]"}};
     for (const auto& [version, numbers] : versions)
         EXPECT_EQ(json::serialize(json::parse(store->reportData({version}))["appVersion"]), numbers);
 }
@@ -158,7 +173,9 @@ TEST_F(DiagnosticStoreTest, SubmitsTheReportAndReadsTheReceipt)
     EXPECT_EQ(service->requests.last().url.path(), "/v1/diagnostics");
     EXPECT_EQ(service->requests.last().body, store->reportData());
 
-    const std::tuple<int, QByteArray, Error> refusals[] = {{201, R"({"id":"7"})", Error::rejected}, {200, receipt, Error::rejected}, {429, "", Error::rateLimited}};
+    const std::tuple<int, QByteArray, Error> refusals[] = {{201, R"({"id":"7"})", Error::rejected},
+                                                           {200, receipt, Error::rejected},
+                                                           {429, "", Error::rateLimited}};
     for (const auto& [status, body, error] : refusals) {
         service->reply(status, body);
         EXPECT_EQ(errorOf<Error>(store->submit(service, {})), error) << status;

@@ -14,7 +14,16 @@ using enum TranslationLanguage;
 TEST(TranslationLanguage, IsFoundInALocaleIdentifier)
 {
     const std::pair<const char*, std::optional<TranslationLanguage>> cases[] = {
-        {"en-GB", english}, {"pt_BR.UTF-8", portuguese}, {"nb-NO", norwegianBokmal}, {"zh", simplifiedChinese}, {"zh-Hans-SG", simplifiedChinese}, {"zh-TW", {}}, {"zh-Hant-CN", {}}, {"zh-Hans-HK", {}}, {"sw", {}}, {"", {}}};
+        {"en-GB", english},
+        {"pt_BR.UTF-8", portuguese},
+        {"nb-NO", norwegianBokmal},
+        {"zh", simplifiedChinese},
+        {"zh-Hans-SG", simplifiedChinese},
+        {"zh-TW", {}},
+        {"zh-Hant-CN", {}},
+        {"zh-Hans-HK", {}},
+        {"sw", {}},
+        {"", {}}};
     for (const auto& [identifier, language] : cases)
         EXPECT_EQ(languageForLocale(identifier), language) << identifier;
 }
@@ -36,7 +45,8 @@ TEST(LanguagePairRule, AlwaysYieldsTwoDifferentLanguages)
         {"uk", {}, {"fr"}, {ukrainian, english}},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(LanguagePairRule::normalize(each.my, each.second, each.preferred), each.pair) << &each - cases;
+        EXPECT_EQ(LanguagePairRule::normalize(each.my, each.second, each.preferred), each.pair)
+            << &each - cases;
 }
 
 TEST(TranslationError, OffersRetryForPassingTroubleOnly)

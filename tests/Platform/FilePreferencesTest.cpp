@@ -3,7 +3,7 @@
 #include "Support/Json.h"
 #include "support/Testing.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/wait.h>
@@ -30,7 +30,8 @@ TEST_F(FilePreferencesTest, KeepsEveryKindOfValueInItsFileForm)
         preferences.setNumber("gone", 1);
         preferences.remove("gone");
     }
-    EXPECT_EQ(json::serialize(json::parse(*readFile(path))), R"({"data":{"data":"[1]"},"date":{"date":1700000000.5},"flag":true,"text":"да"})");
+    EXPECT_EQ(json::serialize(json::parse(*readFile(path))),
+              R"({"data":{"data":"[1]"},"date":{"date":1700000000.5},"flag":true,"text":"да"})");
 
     const FilePreferences preferences(path);
     EXPECT_EQ(preferences.data("data"), "[1]");
@@ -65,12 +66,13 @@ TEST_F(FilePreferencesTest, AKillDuringAWriteLeavesAWholeFile)
     const QByteArray contents[] = {QByteArray(2'000'000, 'a'), QByteArray(3'000'000, 'b')};
     const pid_t writer = fork();
     ASSERT_NE(writer, -1);
-    for (int turn = 0; writer == 0; ++turn) {
-        if (!writePrivateFile(path, contents[turn % 2]))
-            _exit(1);
+    if (writer == 0) {
+        for (int turn = 0; writePrivateFile(path, contents[turn % 2]);)
+            ++turn;
+        _exit(1);
     }
-    // The second entry is the next write's temporary file.
-    EXPECT_TRUE(waitUntil([&] { return QFile::exists(path) && QDir(folder.path()).entryList(QDir::Files).size() == 2; }));
+    // The writer does nothing but write, so any moment after its first two writes will do.
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(path).size() == contents[1].size(); }));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
 

@@ -23,13 +23,15 @@ TEST(InterfaceLanguage, FollowsTheSettingOrTheFirstKnownSystemLanguage)
 TEST_F(LanguageStoreTest, AViewFollowsASwitchOfTheLanguage)
 {
     const QTemporaryDir folder;
-    for (const auto& [name, table] : {std::pair{"en.lproj", R"({"a":"one","b":"two"})"}, {"ru.lproj", R"({"a":"один"})"}}) {
+    for (const auto& [name, table] :
+         {std::pair{"en.lproj", R"({"a":"one","b":"two"})"}, {"ru.lproj", R"({"a":"один"})"}}) {
         ASSERT_TRUE(makePrivateFolder(folder.filePath(name)));
         ASSERT_TRUE(writePrivateFile(folder.filePath(name) + "/Localizable.json", table));
     }
     const LanguageStore store(settings, {"en"}, folder.path());
     QStringList shown;
-    const Observation view([&] { shown << store.string("a") << store.string("b") << store.languageName({"de"}); });
+    const Observation view(
+        [&] { shown << store.string("a") << store.string("b") << store.languageName({"de"}); });
 
     settings.uiLanguage = UILanguage::russian;
 
@@ -44,7 +46,8 @@ TEST_F(LanguageStoreTest, AnArgumentIsShownAsItIs)
 TEST(StringTables, HoldTheSameKeysAndPlaceholders)
 {
     const auto placeholdersByKey = [](const QString& language) {
-        const QJsonObject table = json::parse(readFile(":/" + language + ".lproj/Localizable.json").value()).toObject();
+        const QJsonObject table =
+            json::parse(readFile(":/" + language + ".lproj/Localizable.json").value()).toObject();
         QSet<QString> entries;
         for (auto entry = table.begin(); entry != table.end(); ++entry) {
             EXPECT_FALSE(entry->toString().isEmpty()) << entry.key().toStdString();

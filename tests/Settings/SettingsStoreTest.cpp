@@ -53,7 +53,8 @@ TEST_F(SettingsStoreTest, RepairsStructuredValues)
     const std::pair<const char*, HotKeyBindings> hotKeys[] = {
         {"{}", {}},
         {R"({"input":null,"screenshot":{"keyCode":3,"modifiers":64}})", {.screenshot = KeyCombo{3, {64}}}},
-        {R"({"input":{"keyCode":0,"modifiers":2},"screenshot":{"keyCode":0,"modifiers":2}})", HotKeyBindings::defaults()},
+        {R"({"input":{"keyCode":0,"modifiers":2},"screenshot":{"keyCode":0,"modifiers":2}})",
+         HotKeyBindings::defaults()},
         {R"({"input":{"keyCode":-1,"modifiers":2}})", HotKeyBindings::defaults()},
         {R"({"input":{"keyCode":1.5,"modifiers":2}})", HotKeyBindings::defaults()},
     };
@@ -66,14 +67,16 @@ TEST_F(SettingsStoreTest, RepairsStructuredValues)
         {"[]", {}},
         {R"([{"bundleID":"a"}])", ExcludedApp::defaults()},
         {R"([{"bundleID":"a","displayName":"1"},{"bundleID":"","displayName":"2"},
-             {"bundleID":"a","displayName":"3"},{"bundleID":"A","displayName":"4"}])", {{"a", "1"}, {"A", "4"}}},
+             {"bundleID":"a","displayName":"3"},{"bundleID":"A","displayName":"4"}])",
+         {{"a", "1"}, {"A", "4"}}},
     };
     for (const auto& [stored, expected] : exclusions) {
         preferences.setData("settings.exclusions", stored);
         EXPECT_EQ(relaunched().exclusions(), expected) << stored;
     }
 
-    for (const char* stored : {R"({"manual":{"source":"de","target":"de"}})", R"({"manual":{"target":"xx"}})", R"({"manual":{"target":"de"},"other":{}})", "{}"}) {
+    for (const char* stored : {R"({"manual":{"source":"de","target":"de"}})", R"({"manual":{"target":"xx"}})",
+                               R"({"manual":{"target":"de"},"other":{}})", "{}"}) {
         preferences.setData("settings.hudLanguagePreference", stored);
         EXPECT_EQ(relaunched().hudLanguagePreference().mode(), HUDLanguageMode::automatic) << stored;
     }
@@ -108,7 +111,7 @@ TEST_F(SettingsStoreTest, ResetsTouchOnlyTheirOwnKeys)
 {
     preferences.setBoolean("lifecycle.other", true);
     settings.showsMenuBarIcon = false;
-    settings.hotKeys = {};
+    settings.hotKeys = HotKeyBindings();
     settings.diagnostics().isEnabled = false;
     const QUuid revision = settings.resetRevision();
 

@@ -53,7 +53,9 @@ TEST(Observation, OnChangeReactsToANewValueAlone)
     Observable<int> number{1};
     Observable<int> readInReaction{0};
     std::vector<bool> seen;
-    const Observation observation(onChange([&] { return number() % 2 == 0; }, [&](bool isEven) { seen.push_back(isEven || readInReaction() > 0); }));
+    const Observation observation(
+        onChange([&] { return number() % 2 == 0; },
+                 [&](bool isEven) { seen.push_back(isEven || readInReaction() > 0); }));
 
     for (const int next : {3, 4, 6, 7})
         number = next;
