@@ -44,6 +44,13 @@ private:
         /// As the clock's uptime.
         std::optional<Duration> deadline;
         RetryCountdown onRetryCountdown;
+
+        bool hasTimeAt(Duration uptime) const { return !deadline || uptime < *deadline; }
+        void report(std::optional<int> seconds) const
+        {
+            if (onRetryCountdown)
+                onRetryCountdown(seconds);
+        }
     };
 
     Task<TranslationResult> performTranslateWithFallback(Job job, TranslationPipelineConfiguration config,

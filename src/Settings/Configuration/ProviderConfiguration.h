@@ -70,16 +70,13 @@ public:
     void cancel();
 
 private:
-    /// Whether a key that passes its check also selects the provider.
-    enum class Activation { no, yes };
-
-    void startLoading(Activation activation);
-    Task<> acceptStored(Activation activation, std::stop_token stop);
-    Task<> acceptCandidate(ProviderAPIKey key, std::stop_token stop);
+    void abandonOperation();
+    Task<> acceptStored(std::stop_token stop);
+    Task<> saveIfAccepted(ProviderAPIKey key, std::stop_token stop);
     Task<bool> passesCheck(ProviderAPIKey key, std::stop_token stop);
     Task<> removeStored(std::stop_token stop);
     void accept(const ProviderAPIKey& key);
-    void deselect();
+    void markMissing();
 
     ProviderID m_provider;
     SettingsStore& m_settings;
@@ -93,6 +90,8 @@ private:
     Observable<std::optional<QString>> m_maskedKey;
     Observable<bool> m_isSaving{false};
     std::optional<ProviderAPIKey> m_candidate;
+    /// The stored key for as long as no key has passed its check.
+    std::optional<ProviderAPIKey> m_unacceptedKey;
     bool m_isLoaded = false;
     /// Counts the cancellations, which a write notices only when it is over.
     unsigned m_revision = 0;

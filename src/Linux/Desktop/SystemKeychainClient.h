@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Settings/Keychain/KeychainClient.h"
+
+namespace quillory {
+
+/// The desktop's keyring, through the Secret Service. An item is found by its attributes "service" and
+/// "account" alone, and a new one goes into the default keyring. It never unlocks or creates a keyring,
+/// since either would prompt the user.
+class SystemKeychainClient final : public KeychainClient {
+public:
+    Match copyMatching(const KeychainQuery& query, const std::stop_token& stop) override;
+    KeychainStatus add(const KeychainQuery& query, const QByteArray& data) override;
+    KeychainStatus update(const KeychainQuery& query, const QByteArray& data) override;
+    KeychainStatus remove(const KeychainQuery& query) override;
+};
+
+} // namespace quillory

@@ -1,0 +1,212 @@
+#include "Settings/Configuration/ProviderConfiguration.h"
+
+#include "Settings/SettingsStore.h"
+
+namespace quillory {
+
+namespace {
+
+using Status = ProviderConfiguration::Status;
+
+Status statusAfterFailedCheck(const ProviderKeyValidationController& validation)
+{
+    using Error = TranslationError;
+    constexpr int deepLQuotaExceeded = 456;
+
+    if (validation.state() == ProviderKeyValidationState::invalidKey)
+        return Status::invalidKey;
+    const std::optional<Error> failure = validation.failure();
+    if (!failure)
+        return Status::failed;
+    if (failure->is<Error::RateLimited>() || failure == Error::httpStatus(429) ||
+        failure == Error::httpStatus(deepLQuotaExceeded))
+        return Status::quota;
+    return failure->is<Error::Offline, Error::Timeout>() ? Status::offline : Status::failed;
+}
+
+Task<bool> succeeds(Task<> operation, std::stop_token stop)
+{
+    bool hasSucceeded = true;
+    try {
+        co_await operation;
+    } catch (...) {
+        hasSucceeded = false;
+    }
+    throwIfCancelled(stop);
+    co_return hasSucceeded;
+}
+
+} // namespace
+
+ProviderConfiguration::ProviderConfiguration(ProviderID provider, SettingsStore& settings,
+                                             TranslationServiceRegistry& registry, Credentials credentials,
+                                             std::shared_ptr<ProviderKeyValidating> validator,
+                                             Factory factory)
+    : m_provider(provider)
+    , m_settings(settings)
+    , m_registry(registry)
+    , m_credentials(std::move(credentials))
+    , m_validation(provider, std::move(validator))
+    , m_factory(std::move(factory))
+{}
+
+bool ProviderConfiguration::load()
+{
+    if (m_isLoaded || isSaving())
+        return false;
+    cancel();
+    m_isLoaded = true;
+    m_operation.start([this](std::stop_token stop) { return acceptStored(std::move(stop)); });
+    m_status = Status::loading;
+    return true;
+}
+
+void ProviderConfiguration::edit(const QString& text)
+{
+    if (isSaving())
+        return;
+    abandonOperation();
+    m_candidate = text.isEmpty() ? std::nullopt : std::optional(ProviderAPIKey(text));
+    m_validation.edit(text);
+    m_status = Status::missing;
+}
+
+bool ProviderConfiguration::validateAndSave()
+{
+    const std::optional<ProviderAPIKey> key = m_candidate ? m_candidate : m_unacceptedKey;
+    if (isSaving() || !key)
+        return false;
+    abandonOperation();
+    m_operation.start(
+        [this, key = *key](std::stop_token stop) { return saveIfAccepted(key, std::move(stop)); });
+    m_status = Status::validating;
+    return true;
+}
+
+bool ProviderConfiguration::deleteKey()
+{
+    if (isSaving())
+        return false;
+    cancel();
+    m_operation.start([this](std::stop_token stop) { return removeStored(std::move(stop)); });
+    m_isSaving = true;
+    return true;
+}
+
+void ProviderConfiguration::select()
+{
+    if (isAvailable())
+        m_settings.provider = m_provider;
+}
+
+void ProviderConfiguration::cancel()
+{
+    ++m_revision;
+    if (isSaving())
+        return;
+    abandonOperation();
+    m_status = isAvailable() ? Status::valid : Status::missing;
+}
+
+// Unlike cancel() it leaves the status alone. Observers hear of every change at once, and an editor that
+// heard "valid" between two keystrokes would put its field away.
+void ProviderConfiguration::abandonOperation()
+{
+    if (status() == Status::loading)
+        m_isLoaded = false;
+    m_operation.cancel();
+    m_validation.cancel();
+}
+
+Task<> ProviderConfiguration::acceptStored(std::stop_token stop)
+{
+    std::optional<ProviderAPIKey> key;
+    try {
+        key = co_await m_credentials->key(m_provider, stop);
+    } catch (...) {
+        throwIfCancelled(stop);
+        m_status = Status::keychainError;
+        co_return;
+    }
+    throwIfCancelled(stop);
+    if (!key) {
+        markMissing();
+        co_return;
+    }
+
+    m_unacceptedKey = key;
+    m_maskedKey = key->masked();
+    if (co_await passesCheck(*key, stop))
+        accept(*key);
+}
+
+Task<> ProviderConfiguration::saveIfAccepted(ProviderAPIKey key, std::stop_token stop)
+{
+    if (!co_await passesCheck(key, stop))
+        co_return;
+
+    const unsigned revision = m_revision;
+    m_isSaving = true;
+    m_status = Status::saving;
+    if (co_await succeeds(m_credentials->save(key, m_provider, stop), stop)) {
+        const bool isStillWanted = m_revision == revision;
+        accept(key);
+        if (isStillWanted)
+            select();
+    } else {
+        m_status = Status::keychainError;
+    }
+    m_isSaving = false;
+}
+
+Task<bool> ProviderConfiguration::passesCheck(ProviderAPIKey key, std::stop_token stop)
+{
+    throwIfCancelled(stop);
+    m_validation.edit(key.value());
+    const std::optional<Continuation<>> check = m_validation.validate();
+    if (!check) {
+        m_status = Status::invalidKey;
+        co_return false;
+    }
+    m_status = Status::validating;
+    co_await check->wait(stop);
+    if (m_validation.state() == ProviderKeyValidationState::valid)
+        co_return true;
+    m_status = statusAfterFailedCheck(m_validation);
+    co_return false;
+}
+
+Task<> ProviderConfiguration::removeStored(std::stop_token stop)
+{
+    if (co_await succeeds(m_credentials->deleteKey(m_provider, stop), stop)) {
+        m_registry.unregister(rawValue(m_provider));
+        m_candidate.reset();
+        m_unacceptedKey.reset();
+        m_validation.edit({});
+        m_isAvailable = false;
+        m_maskedKey = std::nullopt;
+        markMissing();
+    } else {
+        m_status = Status::keychainError;
+    }
+    m_isSaving = false;
+}
+
+void ProviderConfiguration::accept(const ProviderAPIKey& key)
+{
+    m_registry.registerService(m_factory(key));
+    m_candidate.reset();
+    m_unacceptedKey.reset();
+    m_isAvailable = true;
+    m_maskedKey = key.masked();
+    m_status = Status::valid;
+}
+
+void ProviderConfiguration::markMissing()
+{
+    m_status = Status::missing;
+    if (m_settings.provider() == m_provider)
+        m_settings.provider = ProviderID::google;
+}
+
+} // namespace quillory
