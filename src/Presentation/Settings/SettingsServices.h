@@ -5,21 +5,24 @@
 namespace quillory {
 
 struct Appearance;
+class ApplicationCatalog;
 class AppUpdateChecking;
 class Clock;
 class HotKeyManaging;
 class LanguageStore;
 class LoginItemService;
 class OllamaConfiguration;
-class PermissionsManager;
+class OnDeviceEngine;
+class PermissionsManaging;
 class ProviderConfiguration;
 class SettingsStore;
+class Workspace;
 
 /// What the settings window shows and edits. All of it outlives the window.
 struct SettingsServices {
     SettingsStore& settings;
     LanguageStore& language;
-    PermissionsManager& permissions;
+    PermissionsManaging& permissions;
     LoginItemService& loginItem;
     HotKeyManaging& hotKeyManager;
     ProviderConfiguration* deepL = nullptr;
@@ -30,6 +33,11 @@ struct SettingsServices {
     Appearance& appearance;
     Clock& clock;
     PlatformCapabilities capabilities;
+    /// Opens links.
+    Workspace& workspace;
+    ApplicationCatalog& applications;
+    /// Not used where the capabilities have no on-device translation.
+    OnDeviceEngine& onDeviceEngine;
 };
 
 } // namespace quillory
