@@ -8,6 +8,9 @@ namespace quillory {
 
 /// What the clipboard held, in every format that its owner offered.
 struct PasteboardSnapshot {
+    /// The format that password managers add to what they copy.
+    static constexpr const char* secretHint = "x-kde-passwordManagerHint";
+
     struct Representation {
         /// The name under which it is asked for.
         QByteArray format;
@@ -15,6 +18,8 @@ struct PasteboardSnapshot {
         QByteArray type;
         int unitBits = 8;
         QByteArray data;
+
+        bool marksSecret() const { return format == secretHint; }
 
         bool operator==(const Representation&) const = default;
     };

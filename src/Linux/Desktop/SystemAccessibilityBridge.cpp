@@ -1,0 +1,73 @@
+#include "Linux/Desktop/SystemAccessibilityBridge.h"
+
+#include "Linux/Desktop/SessionType.h"
+#include "Support/Worker.h"
+
+namespace quillory {
+
+namespace {
+
+constexpr Duration elementLimit = 500ms;
+
+} // namespace
+
+SystemAccessibilityBridge::SystemAccessibilityBridge(AccessibilityBus& bus,
+                                                     const SystemSecureInputStatus& secureInput, Clock& clock)
+    : m_bus(bus)
+    , m_secureInput(secureInput)
+    , m_primary(m_x, clock, "PRIMARY")
+{}
+
+template <class Question>
+Task<std::invoke_result_t<Question, AtSpiQuery>>
+SystemAccessibilityBridge::ask(Question question, Duration limit, std::stop_token stop)
+{
+    const AtSpiQuery query(co_await m_bus.connection(stop), limit);
+    co_return co_await runOnWorker([query, question] { return question(query); }, stop);
+}
+
+bool SystemAccessibilityBridge::isSecureInputEnabled()
+{
+    return m_secureInput.isActive();
+}
+
+bool SystemAccessibilityBridge::isProcessTrusted()
+{
+    return isX11Session() && m_bus.isAvailable();
+}
+
+Task<AXElement> SystemAccessibilityBridge::focusedElement(qint64 processIdentifier, Duration timeout,
+                                                          std::stop_token stop)
+{
+    if (processIdentifier <= 0)
+        throw AXError::cannotComplete;
+    const auto question = [processIdentifier,
+                           lastFocused = m_secureInput.lastFocused()](const AtSpiQuery& query) {
+        return query.focusedElement(processIdentifier, lastFocused);
+    };
+    co_return co_await ask(question, timeout, stop);
+}
+
+Task<AXRole> SystemAccessibilityBridge::role(AXElement element, std::stop_token stop)
+{
+    if (element.path.isEmpty())
+        co_return AXRole::other;
+    co_return co_await ask([element](const AtSpiQuery& query) { return query.role(element); }, elementLimit,
+                           stop);
+}
+
+Task<QString> SystemAccessibilityBridge::selectedText(AXElement element, std::stop_token stop)
+{
+    std::optional<QString> text;
+    if (!element.path.isEmpty())
+        text = co_await ask([element](const AtSpiQuery& query) { return query.selectedText(element); },
+                            elementLimit, stop);
+    // PRIMARY outlives the focus: most of the time it is what was once selected in some other program.
+    if (!text && m_x.processOf(m_primary.owner()) == element.processIdentifier)
+        text = co_await m_primary.text(stop);
+    if (!text)
+        throw AXError::cannotComplete;
+    co_return *text;
+}
+
+} // namespace quillory

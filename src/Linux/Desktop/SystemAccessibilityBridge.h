@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Linux/Desktop/SystemSecureInputStatus.h"
+#include "Linux/X11/SelectionReader.h"
+#include "System/TextCapture/AccessibilityBridging.h"
+
+namespace quillory {
+
+/// Asks over AT-SPI. Where a program offers no text there, its selection is PRIMARY, if it owns that.
+class SystemAccessibilityBridge final : public AccessibilityBridging {
+public:
+    SystemAccessibilityBridge(AccessibilityBus& bus, const SystemSecureInputStatus& secureInput,
+                              Clock& clock);
+
+    bool isSecureInputEnabled() override;
+    bool isProcessTrusted() override;
+    Task<AXElement> focusedElement(qint64 processIdentifier, Duration timeout, std::stop_token stop) override;
+    Task<AXRole> role(AXElement element, std::stop_token stop) override;
+    Task<QString> selectedText(AXElement element, std::stop_token stop) override;
+
+private:
+    template <class Question>
+    Task<std::invoke_result_t<Question, AtSpiQuery>> ask(Question question, Duration limit,
+                                                         std::stop_token stop);
+
+    AccessibilityBus& m_bus;
+    const SystemSecureInputStatus& m_secureInput;
+    XcbConnection m_x{XcbConnection::Kind::separate};
+    SelectionReader m_primary;
+};
+
+} // namespace quillory

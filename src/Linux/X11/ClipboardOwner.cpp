@@ -1,0 +1,196 @@
+#include "Linux/X11/ClipboardOwner.h"
+
+#include "Linux/X11/ClientMessaging.h"
+
+#include <algorithm>
+#include <chrono>
+#include <poll.h>
+#include <xcb/xfixes.h>
+
+namespace quillory {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Below the size of a request that every X server takes.
+constexpr qsizetype pieceSize = qsizetype{240} * 1024;
+constexpr auto requestorPatience = 10s;
+constexpr auto managerPatience = 1s;
+
+QByteArrayView bytesOf(const QList<quint32>& numbers)
+{
+    return {reinterpret_cast<const char*>(numbers.constData()), numbers.size() * qsizetype{sizeof(quint32)}};
+}
+
+} // namespace
+
+ClipboardOwner::ClipboardOwner() : m_clipboard(m_x.atom("CLIPBOARD")), m_window(makeHiddenWindow(m_x))
+{
+    if (const auto* xfixes = xcb_get_extension_data(m_x.get(), &xcb_xfixes_id); xfixes && xfixes->present) {
+        m_ownerChangeEvent = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
+        m_x.reply(xcb_xfixes_query_version_reply, xcb_xfixes_query_version(m_x.get(), 1, 0));
+        xcb_xfixes_select_selection_input(m_x.get(), m_window, m_clipboard,
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+    }
+    m_subscription = m_x.subscribe([this](const xcb_generic_event_t& event) {
+        handle(event);
+        return true;
+    });
+    m_x.sync();
+}
+
+ClipboardOwner::~ClipboardOwner()
+{
+    catchUp();
+    // A password is better forgotten than kept by a manager.
+    if (m_isOwner && std::ranges::none_of(m_contents, &PasteboardSnapshot::Representation::marksSecret))
+        handOverToManager();
+}
+
+qint64 ClipboardOwner::changeCount()
+{
+    catchUp();
+    return m_changeCount;
+}
+
+bool ClipboardOwner::replace(Representations contents, std::optional<qint64> expectedChangeCount)
+{
+    // Nobody may copy between the look at the count and the taking over.
+    xcb_grab_server(m_x.get());
+    // Ownership needs the present time, which the server tells only in an event.
+    store({m_window, XCB_ATOM_WM_NAME}, XCB_ATOM_STRING, 8, {});
+    const qint64 count = changeCount();
+    if (count == expectedChangeCount.value_or(count))
+        xcb_set_selection_owner(m_x.get(), contents.empty() ? XCB_NONE : m_window, m_clipboard, m_serverTime);
+    const bool isReplaced = changeCount() != count;
+    xcb_ungrab_server(m_x.get());
+    m_x.flush();
+
+    if (isReplaced) {
+        m_contents = std::move(contents);
+        m_ownedSince = m_serverTime;
+    }
+    return isReplaced;
+}
+
+void ClipboardOwner::catchUp()
+{
+    m_x.sync();
+    while (const XcbOwned<xcb_generic_event_t> event{xcb_poll_for_event(m_x.get())})
+        handle(*event);
+}
+
+void ClipboardOwner::handle(const xcb_generic_event_t& event)
+{
+    const int type = eventType(event);
+    if (type == m_ownerChangeEvent) {
+        ++m_changeCount;
+        m_isOwner = eventAs<xcb_xfixes_selection_notify_event_t>(event).owner == m_window;
+        if (!m_isOwner) {
+            m_contents.clear();
+            std::erase_if(m_transfers, [](const auto& entry) { return entry.second.abandoned.hasExpired(); });
+        }
+    } else if (type == XCB_SELECTION_REQUEST) {
+        answer(eventAs<xcb_selection_request_event_t>(event));
+    } else if (type == XCB_SELECTION_NOTIFY) {
+        m_isManagerDone = true;
+    } else if (type == XCB_PROPERTY_NOTIFY) {
+        const auto& change = eventAs<xcb_property_notify_event_t>(event);
+        m_serverTime = change.time;
+        if (change.state == XCB_PROPERTY_DELETE)
+            deliverNextPiece({change.window, change.atom});
+    }
+}
+
+void ClipboardOwner::handOverToManager()
+{
+    // Without a manager the server itself answers, at once.
+    xcb_convert_selection(m_x.get(), m_window, m_x.atom("CLIPBOARD_MANAGER"), m_x.atom("SAVE_TARGETS"),
+                          XCB_ATOM_NONE, m_ownedSince);
+    const QDeadlineTimer deadline(managerPatience);
+    pollfd socket{.fd = xcb_get_file_descriptor(m_x.get()), .events = POLLIN};
+    do
+        catchUp();
+    while (!m_isManagerDone && m_x.isValid() && !deadline.hasExpired() &&
+           poll(&socket, 1, int(deadline.remainingTime())) > 0);
+}
+
+void ClipboardOwner::answer(const xcb_selection_request_event_t& request)
+{
+    // The oldest clients name no property, and expect the target's name to be used.
+    const Destination destination{request.requestor, request.property ? request.property : request.target};
+    const bool isDelivered = request.target == m_x.atom("MULTIPLE") ? deliverEach(destination)
+                                                                    : deliver(request.target, destination);
+    sendEvent(m_x, request.requestor,
+              xcb_selection_notify_event_t{.response_type = XCB_SELECTION_NOTIFY,
+                                           .time = request.time,
+                                           .requestor = request.requestor,
+                                           .selection = request.selection,
+                                           .target = request.target,
+                                           .property = isDelivered ? destination.second : XCB_ATOM_NONE});
+}
+
+bool ClipboardOwner::deliver(xcb_atom_t target, Destination destination)
+{
+    const QByteArray format = m_x.atomName(target);
+    if (format == "TARGETS") {
+        QList<quint32> targets{target, m_x.atom("TIMESTAMP"), m_x.atom("MULTIPLE")};
+        for (const auto& representation : m_contents)
+            targets << m_x.atom(representation.format);
+        store(destination, XCB_ATOM_ATOM, 32, bytesOf(targets));
+        return true;
+    }
+    if (format == "TIMESTAMP") {
+        store(destination, XCB_ATOM_INTEGER, 32, bytesOf({m_ownedSince}));
+        return true;
+    }
+
+    const auto found = std::ranges::find(m_contents, format, &PasteboardSnapshot::Representation::format);
+    if (found == m_contents.end())
+        return false;
+    if (found->data.size() <= pieceSize) {
+        store(destination, m_x.atom(found->type), found->unitBits, found->data);
+    } else {
+        m_x.selectEvents(destination.first, XCB_EVENT_MASK_PROPERTY_CHANGE);
+        m_transfers[destination] = {.source = *found, .abandoned = QDeadlineTimer(requestorPatience)};
+        store(destination, m_x.atom("INCR"), 32, bytesOf({quint32(found->data.size())}));
+    }
+    return true;
+}
+
+bool ClipboardOwner::deliverEach(Destination destination)
+{
+    // The property lists pairs of a target and a property; a pair that fails loses its property.
+    QList<quint32> pairs = m_x.numbers(destination.first, m_x.atomName(destination.second));
+    for (qsizetype index = 0; index + 1 < pairs.size(); index += 2) {
+        if (!deliver(pairs[index], {destination.first, pairs[index + 1]}))
+            pairs[index + 1] = XCB_ATOM_NONE;
+    }
+    store(destination, m_x.atom("ATOM_PAIR"), 32, bytesOf(pairs));
+    return !pairs.isEmpty();
+}
+
+void ClipboardOwner::deliverNextPiece(Destination destination)
+{
+    const auto found = m_transfers.find(destination);
+    if (found == m_transfers.end())
+        return;
+    auto& [source, sent, abandoned] = found->second;
+    const auto piece =
+        QByteArrayView(source.data).sliced(sent, std::min(pieceSize, source.data.size() - sent));
+    store(destination, m_x.atom(source.type), source.unitBits, piece);
+    sent += piece.size();
+    abandoned.setRemainingTime(requestorPatience);
+    if (piece.isEmpty())
+        m_transfers.erase(found);
+}
+
+void ClipboardOwner::store(Destination destination, xcb_atom_t type, int unitBits, QByteArrayView data)
+{
+    xcb_change_property(m_x.get(), XCB_PROP_MODE_REPLACE, destination.first, destination.second, type,
+                        unitBits, data.size() / (unitBits / 8), data.data());
+    m_x.flush();
+}
+
+} // namespace quillory

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Linux/X11/XcbConnection.h"
+#include "System/TextCapture/PasteboardSnapshot.h"
+
+#include <QDeadlineTimer>
+#include <map>
+
+namespace quillory {
+
+/// Counts the changes of CLIPBOARD, and serves its contents while they are ours. It has a connection of its
+/// own, belongs to the thread that made it, and waits for no other program until it is destroyed.
+class ClipboardOwner {
+public:
+    using Representations = std::vector<PasteboardSnapshot::Representation>;
+
+    ClipboardOwner();
+    /// Contents die with their owner, so this offers ours to the desktop's clipboard manager.
+    ~ClipboardOwner();
+
+    qint64 changeCount();
+    /// Fails when `expectedChangeCount` is given and the count is another.
+    bool replace(Representations contents, std::optional<qint64> expectedChangeCount);
+
+private:
+    /// A requestor's window and the property in which it wants the data.
+    using Destination = std::pair<xcb_window_t, xcb_atom_t>;
+    struct PiecewiseTransfer {
+        PasteboardSnapshot::Representation source;
+        qsizetype sent = 0;
+        QDeadlineTimer abandoned;
+    };
+
+    void handle(const xcb_generic_event_t& event);
+    /// Handles every event that the server has sent by now.
+    void catchUp();
+    void handOverToManager();
+    void answer(const xcb_selection_request_event_t& request);
+    bool deliver(xcb_atom_t target, Destination destination);
+    bool deliverEach(Destination destination);
+    void deliverNextPiece(Destination destination);
+    void store(Destination destination, xcb_atom_t type, int unitBits, QByteArrayView data);
+
+    XcbConnection m_x{XcbConnection::Kind::separate};
+    xcb_atom_t m_clipboard;
+    xcb_window_t m_window;
+    int m_ownerChangeEvent = -1;
+    qint64 m_changeCount = 0;
+    xcb_timestamp_t m_serverTime = XCB_CURRENT_TIME;
+    xcb_timestamp_t m_ownedSince = XCB_CURRENT_TIME;
+    bool m_isOwner = false;
+    bool m_isManagerDone = false;
+    Representations m_contents;
+    std::map<Destination, PiecewiseTransfer> m_transfers;
+    XcbConnection::Subscription m_subscription;
+};
+
+} // namespace quillory

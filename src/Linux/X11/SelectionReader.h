@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Linux/X11/XcbConnection.h"
+#include "Support/Clock.h"
+#include "System/TextCapture/PasteboardSnapshot.h"
+
+#include <deque>
+
+namespace quillory {
+
+/// Reads PRIMARY or CLIPBOARD from the program that owns it. Unlike QClipboard it waits without blocking, so
+/// a frozen owner costs a time-out and nothing else.
+class SelectionReader {
+public:
+    using Representations = std::vector<PasteboardSnapshot::Representation>;
+
+    SelectionReader(XcbConnection& x, Clock& clock, const QByteArray& selectionName);
+    ~SelectionReader();
+
+    xcb_window_t owner() const;
+    /// Nothing when there is no plain text, or when a password manager has marked it secret.
+    Task<std::optional<QString>> text(std::stop_token stop);
+    /// Every format on offer. Nothing when the owner stalls, or has more than is reasonable to hold.
+    Task<std::optional<Representations>> everything(std::stop_token stop);
+
+private:
+    Task<QByteArrayList> formats(std::stop_token stop);
+    /// Nothing when the owner refuses. Throws DeadlineExceeded when it stalls or sends too much.
+    Task<std::optional<PasteboardSnapshot::Representation>> read(QByteArray format, Duration limit,
+                                                                 std::stop_token stop);
+    Task<std::optional<PasteboardSnapshot::Representation>> transfer(QByteArray format, std::stop_token stop);
+    xcb_window_t makeRequestor();
+
+    XcbConnection& m_x;
+    Clock& m_clock;
+    xcb_atom_t m_selection;
+    /// Each transfer has a window of its own, so that a late answer cannot be taken for another's. The
+    /// latest are kept: some owners die of touching a window that is gone.
+    std::deque<xcb_window_t> m_requestors;
+};
+
+} // namespace quillory

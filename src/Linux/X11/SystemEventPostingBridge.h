@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Linux/X11/XcbConnection.h"
+#include "Platform/Workspace.h"
+#include "System/TextCapture/AccessibilityBridging.h"
+#include "System/TextCapture/EventPostingBridging.h"
+
+namespace quillory {
+
+/// Types the copy shortcut through XTest. Such keys go to the focused window and cannot be addressed, so most
+/// of the work is making sure that the target has the keyboard and that the keys will do no harm there.
+class SystemEventPostingBridge final : public EventPostingBridging {
+public:
+    SystemEventPostingBridge(AccessibilityBridging& accessibility, const Workspace& workspace, Clock& clock);
+
+    bool isSecureInputEnabled() override;
+    bool isPostEventAccessGranted() override;
+    Task<bool> postCommandC(RunningApplication target, std::stop_token stop) override;
+
+private:
+    /// The target's window that has the keyboard, unless it is a terminal.
+    std::optional<xcb_window_t> receivingWindow(const XcbConnection& x,
+                                                const RunningApplication& target) const;
+    Task<bool> becomesTrue(std::function<bool()> condition, Duration limit, std::stop_token stop);
+    Task<bool> isResponsive(xcb_window_t window, std::stop_token stop);
+    Task<AXRole> focusedRole(qint64 processIdentifier, std::stop_token stop);
+
+    AccessibilityBridging& m_accessibility;
+    const Workspace& m_workspace;
+    Clock& m_clock;
+};
+
+} // namespace quillory

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Linux/X11/ClipboardOwner.h"
+#include "Linux/X11/SelectionReader.h"
+#include "System/TextCapture/PasteboardBridging.h"
+
+#include <QThread>
+
+namespace quillory {
+
+/// The CLIPBOARD selection.
+class SystemPasteboardBridge final : public PasteboardBridging {
+public:
+    explicit SystemPasteboardBridge(Clock& clock);
+    ~SystemPasteboardBridge() override;
+
+    qint64 changeCount() const override;
+    Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) override;
+    Task<std::optional<QString>> string(std::stop_token stop) override;
+    bool restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override;
+    bool writeString(const QString& text) override;
+
+private:
+    /// Runs `call` on the owner's thread and waits, for no longer than the X server takes to answer.
+    template <class Call>
+    auto onOwnerThread(Call call) const;
+
+    XcbConnection m_x{XcbConnection::Kind::separate};
+    SelectionReader m_reader;
+    /// Qt pastes by blocking the main thread until the owner answers. If we served the clipboard from that
+    /// thread, a paste into one of our own fields would wait for itself.
+    QThread m_ownerThread;
+    std::unique_ptr<QObject> m_ownerContext;
+    std::unique_ptr<ClipboardOwner> m_owner;
+};
+
+} // namespace quillory

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/Workspace.h"
+#include "Support/Clock.h"
+#include "System/TextCapture/AsyncMutex.h"
+#include "System/TextCapture/EventPostingBridging.h"
+#include "System/TextCapture/PasteboardBridging.h"
+#include "System/TextCapture/TextCaptureService.h"
+
+namespace quillory {
+
+/// Makes the application copy its selection, reads the clipboard, and puts back what the user had there.
+///
+/// A copy keystroke cannot be called back. So a cancelled capture answers its caller at once, but goes on
+/// watching for the copy, to restore the clipboard when it arrives.
+class ClipboardFallbackService final : public TextCaptureService {
+public:
+    ClipboardFallbackService(PasteboardBridging& pasteboard, EventPostingBridging& eventPostingBridge,
+                             const Workspace& workspace, Clock& clock, Duration timeout);
+    ~ClipboardFallbackService() override;
+
+    Task<CapturedText> captureSelection(std::optional<RunningApplication> application,
+                                        std::stop_token stop) override;
+
+private:
+    Task<> captureInTurn(RunningApplication target, Continuation<CapturedText> outcome, std::stop_token stop);
+    Task<CapturedText> performCapture(RunningApplication target, std::stop_token stop);
+    Task<QString> awaitCopy(PasteboardSnapshot snapshot, std::stop_token stop);
+
+    PasteboardBridging& m_pasteboard;
+    EventPostingBridging& m_eventPostingBridge;
+    const Workspace& m_workspace;
+    Clock& m_clock;
+    Duration m_timeout;
+    AsyncMutex m_asyncMutex;
+    std::stop_source m_lifetime;
+};
+
+} // namespace quillory
