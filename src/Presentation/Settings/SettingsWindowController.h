@@ -2,7 +2,9 @@
 
 #include "Presentation/Settings/SettingsNavigation.h"
 #include "Presentation/Settings/SettingsServices.h"
+#include "Support/Observation.h"
 
+#include <QTranslator>
 #include <memory>
 
 namespace quillory {
@@ -21,10 +23,14 @@ public:
 
 private:
     void refreshSystemState();
+    void translateToolkit();
 
     SettingsServices m_services;
     SettingsNavigation m_navigation;
     std::unique_ptr<SettingsView> m_window;
+    /// For what Qt itself shows in the window: the file dialogs and the text fields' menus.
+    QTranslator m_toolkitTranslator;
+    Observation m_toolkitLanguage;
 };
 
 } // namespace quillory

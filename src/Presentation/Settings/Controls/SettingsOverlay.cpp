@@ -10,7 +10,7 @@ namespace quillory {
 SettingsOverlay::SettingsOverlay(QWidget* opener, QAccessible::Role role)
     : QWidget(opener->window())
     , m_role(role)
-    , m_opener(opener)
+    , m_returnFocus(opener->window()->focusWidget())
 {
     setGeometry(parentWidget()->rect());
     setFocusPolicy(Qt::ClickFocus);
@@ -21,7 +21,7 @@ void SettingsOverlay::dismiss()
 {
     if (m_isLocked || isHidden())
         return;
-    (m_opener && m_opener->isVisible() ? m_opener.data() : window())->setFocus();
+    (m_returnFocus && m_returnFocus->isVisible() ? m_returnFocus.data() : window())->setFocus();
     discard(this);
 }
 

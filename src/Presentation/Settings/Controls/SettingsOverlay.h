@@ -8,7 +8,7 @@ namespace quillory {
 
 /// A card that floats over a SettingsSurface and has the mouse and the keyboard to itself. As it is drawn
 /// inside the window, it has round corners and a shadow with or without a compositor. It goes when the
-/// control that opened it leaves the screen, and deletes itself.
+/// view that opened it leaves the screen, and deletes itself.
 class SettingsOverlay : public QWidget {
 public:
     QAccessible::Role role() const { return m_role; }
@@ -29,7 +29,7 @@ protected:
 
 private:
     QAccessible::Role m_role;
-    QPointer<QWidget> m_opener;
+    QPointer<QWidget> m_returnFocus;
     bool m_isLocked = false;
 };
 

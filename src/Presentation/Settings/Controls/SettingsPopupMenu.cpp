@@ -40,7 +40,7 @@ protected:
             painter.fillRounded(rect(), 6, painter.color(Ink::accent));
         const QColor ink = painter.color(hasFocus() ? Ink::background : Ink::primary);
         if (isOn())
-            painter.drawSymbol(QRect(8, (height() - 12) / 2, 12, 12), "checkmark", ink);
+            painter.drawSymbol(QRect(8, (height() - 12) / 2, 12, 12), "tick", ink);
         painter.drawLine(rect().adjusted(titleInset, 0, 0, 0), accessibleName(), ink);
     }
 };

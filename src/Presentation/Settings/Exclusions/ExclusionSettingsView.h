@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Presentation/Settings/Exclusions/ApplicationPickerService.h"
+#include "Presentation/Settings/SettingsPage.h"
+#include "System/HotKeys/HotKeyManaging.h"
+
+namespace quillory {
+
+/// The applications in which the shortcuts are left to the application.
+class ExclusionSettingsView : public SettingsPage {
+public:
+    ExclusionSettingsView(SettingsStore& settings, const LanguageStore& language,
+                          HotKeyManaging& hotKeyManager, ApplicationPickerService& picker);
+
+private:
+    QWidget* applicationRows(const QList<ExcludedApp>& applications);
+    void add(const ExcludedApp& application);
+    void remove(const ExcludedApp& application);
+
+    SettingsStore& m_settings;
+    HotKeyManaging& m_hotKeyManager;
+};
+
+} // namespace quillory

@@ -1,0 +1,20 @@
+#include "Presentation/Settings/Exclusions/SystemApplicationPicker.h"
+
+#include "Presentation/Settings/Controls/SettingsFileDialog.h"
+
+namespace quillory {
+
+void SystemApplicationPicker::pickApplication(QWidget* owner, std::function<void(ExcludedApp)> picked)
+{
+    auto* dialog = new SettingsFileDialog(owner, [this, picked = std::move(picked)](const QString& path) {
+        if (const std::optional<ExcludedApp> application = m_applications.application(path))
+            picked(*application);
+    });
+    dialog->setWindowTitle(m_language.string("settings.exclusions.picker.title"));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(m_language.string("settings.exclusions.picker.filter") + " (*.desktop)");
+    dialog->setDirectory(m_applications.applicationsFolder());
+    dialog->open();
+}
+
+} // namespace quillory
