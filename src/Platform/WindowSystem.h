@@ -36,11 +36,16 @@ public:
     virtual void takeKeyboard(QWindow& window) = 0;
     /// If `window` still has the keyboard, puts it back where it was. Call it before hiding the window.
     virtual void returnKeyboard(QWindow& window) = 0;
+    /// Unlike QWindow::isActive(), this is true at once, and stays so while a pop-up or a shortcut borrows
+    /// the keys.
+    virtual bool hasKeyboard(const QWindow& window) const = 0;
 
     /// Turns `pointerPressed` on or off. While it is off, clicks elsewhere do not wake this process.
     virtual void setWatchingClicks(bool isWatching) = 0;
 
 Q_SIGNALS:
+    /// A floating window may have gained or lost the keyboard.
+    void keyboardMoved();
     /// The left or right button went down, over any program's window, ours included. A Qt mouse event for the
     /// same press has the same timestamp, and may come before or after.
     void pointerPressed(QPoint globalPosition, quint64 timestamp);

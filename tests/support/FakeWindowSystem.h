@@ -15,13 +15,22 @@ struct FakeWindowSystem final : WindowSystem {
     {
         keyboardHolder = &window;
         window.requestActivate();
+        Q_EMIT keyboardMoved();
     }
     void returnKeyboard(QWindow& window) override
     {
         if (keyboardHolder == &window)
             keyboardHolder.clear();
     }
+    bool hasKeyboard(const QWindow& window) const override { return keyboardHolder == &window; }
     void setWatchingClicks(bool isWatching) override { isWatchingClicks = isWatching; }
+
+    /// Another program takes the keyboard.
+    void loseKeyboard()
+    {
+        keyboardHolder.clear();
+        Q_EMIT keyboardMoved();
+    }
 
     /// A click on another program's window.
     void clickElsewhere()

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <xcb/res.h>
+#include <xcb/xfixes.h>
 
 namespace quillory {
 
@@ -61,6 +62,12 @@ int XcbConnection::errorOf(xcb_void_cookie_t cookie) const
     return isValid() ? 0 : XCB_IMPLEMENTATION;
 }
 
+const xcb_query_extension_reply_t* XcbConnection::extension(xcb_extension_t& id) const
+{
+    const auto* data = xcb_get_extension_data(m_connection, &id);
+    return data && data->present ? data : nullptr;
+}
+
 xcb_atom_t XcbConnection::atom(const QByteArray& name) const
 {
     const std::scoped_lock lock(m_atomsMutex);
@@ -112,9 +119,7 @@ std::optional<qint64> XcbConnection::processOf(xcb_window_t window) const
     // To the server, "no window" means every client.
     if (window == XCB_NONE)
         return std::nullopt;
-    // A request of an extension that the server lacks would close the connection.
-    const auto* extension = xcb_get_extension_data(m_connection, &xcb_res_id);
-    if (extension && extension->present) {
+    if (extension(xcb_res_id)) {
         const xcb_res_client_id_spec_t client{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
         const auto ids =
             reply(xcb_res_query_client_ids_reply, xcb_res_query_client_ids(m_connection, 1, &client));
@@ -134,6 +139,42 @@ xcb_window_t XcbConnection::parentOf(xcb_window_t window) const
 {
     const auto tree = reply(xcb_query_tree_reply, xcb_query_tree(m_connection, window));
     return tree ? tree->parent : XCB_NONE;
+}
+
+xcb_atom_t XcbConnection::screenSelection(const QByteArray& prefix) const
+{
+    if (!isValid())
+        return XCB_ATOM_NONE;
+    int number = 0;
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection)); screens.data->root != m_root;
+         xcb_screen_next(&screens))
+        ++number;
+    return atom(prefix + QByteArray::number(number));
+}
+
+xcb_window_t XcbConnection::selectionOwner(xcb_atom_t selection) const
+{
+    const auto owner = reply(xcb_get_selection_owner_reply, xcb_get_selection_owner(m_connection, selection));
+    return owner ? owner->owner : XCB_NONE;
+}
+
+void XcbConnection::watchSelection(xcb_atom_t selection) const
+{
+    if (!extension(xcb_xfixes_id))
+        return;
+    reply(xcb_xfixes_query_version_reply,
+          xcb_xfixes_query_version(m_connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION));
+    errorOf(xcb_xfixes_select_selection_input_checked(
+        m_connection, m_root, selection,
+        XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+            XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+            XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE));
+}
+
+bool XcbConnection::isSelectionChange(const xcb_generic_event_t& event) const
+{
+    const auto* xfixes = extension(xcb_xfixes_id);
+    return xfixes && eventType(event) == xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
 }
 
 void XcbConnection::selectEvents(xcb_window_t window, quint32 mask) const

@@ -78,6 +78,9 @@ public:
     /// Waits for a `…_checked` request: its X error code, 0 for success.
     int errorOf(xcb_void_cookie_t cookie) const;
 
+    /// Null if the server lacks it, in which case a request of the extension would close the connection.
+    const xcb_query_extension_reply_t* extension(xcb_extension_t& id) const;
+
     xcb_atom_t atom(const QByteArray& name) const;
     QByteArray atomName(xcb_atom_t atom) const;
 
@@ -93,6 +96,13 @@ public:
     xcb_window_t inputFocus() const;
     /// XCB_NONE for the root and for a window that is gone.
     xcb_window_t parentOf(xcb_window_t window) const;
+
+    /// The selection that exists once for each screen, such as "_NET_WM_CM_S0" for the prefix "_NET_WM_CM_S".
+    xcb_atom_t screenSelection(const QByteArray& prefix) const;
+    xcb_window_t selectionOwner(xcb_atom_t selection) const;
+    /// From now on each change of its owner sends an event for which isSelectionChange() holds.
+    void watchSelection(xcb_atom_t selection) const;
+    bool isSelectionChange(const xcb_generic_event_t& event) const;
 
     /// Adds to the events that this connection already gets from the window.
     void selectEvents(xcb_window_t window, quint32 mask) const;

@@ -1,9 +1,49 @@
 #include "Presentation/Display/DisplayGeometryController.h"
 
+#include "Diagnostics/DiagnosticStore.h"
 #include "Presentation/Display/ScreenSelection.h"
 #include "Support/Observation.h"
 
 namespace quillory {
+
+void DisplayGeometryController::start(DiagnosticStore* diagnostics)
+{
+    using Action = DiagnosticEvent::DisplayEnvironmentAction;
+    if (m_observers)
+        return;
+    m_observers = std::make_unique<QObject>();
+    m_diagnostics = diagnostics;
+    m_lastScreens = m_source.screenSnapshots();
+    if (m_diagnostics)
+        m_diagnostics->recordDisplayEnvironment(Action::monitoringStarted, int(m_lastScreens.size()),
+                                                std::nullopt, false);
+
+    const auto follow = [this](void (DisplaySource::*signal)(), Action action) {
+        QObject::connect(&m_source, signal, m_observers.get(), [this, action] {
+            const auto previous = std::exchange(m_lastScreens, m_source.screenSnapshots());
+            if (m_diagnostics) {
+                m_diagnostics->recordDisplayEnvironment(action, int(m_lastScreens.size()),
+                                                        int(previous.size()), m_lastScreens != previous);
+            }
+            if (action != Action::systemWillSleep && action != Action::screensDidSleep)
+                refresh();
+        });
+    };
+    follow(&DisplaySource::screenParametersChanged, Action::screenParametersChanged);
+    follow(&DisplaySource::systemWillSleep, Action::systemWillSleep);
+    follow(&DisplaySource::systemDidWake, Action::systemDidWake);
+    follow(&DisplaySource::screensDidSleep, Action::screensDidSleep);
+    follow(&DisplaySource::screensDidWake, Action::screensDidWake);
+}
+
+void DisplayGeometryController::stop()
+{
+    m_observers.reset();
+    if (DiagnosticStore* diagnostics = std::exchange(m_diagnostics, nullptr))
+        diagnostics->stopDisplayEnvironmentMonitoring();
+    m_lastScreens.clear();
+    endPresentation();
+}
 
 void DisplayGeometryController::beginPresentation(HUDScreenPlacement placement,
                                                   const HUDPresentationSize& size)

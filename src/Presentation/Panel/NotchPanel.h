@@ -15,6 +15,8 @@ public:
     explicit NotchPanel(WindowSystem& windows);
     ~NotchPanel() override;
 
+    static constexpr auto title = "Quillory HUD";
+
     WindowLevel level() const { return m_level; }
     void setLevel(WindowLevel level);
 
@@ -34,12 +36,12 @@ public:
 
     bool hasMarkedText() const;
     bool hasSelectedText() const;
-
-protected:
-    bool event(QEvent* event) override;
+    /// Whether a list or a menu of the content's is open.
+    bool hasPopup() const;
 
 private:
-    void setKey(bool isKey);
+    void followKeyboard();
+    void followOutline();
 
     WindowSystem& m_windows;
     WindowLevel m_level = WindowLevel::status;
