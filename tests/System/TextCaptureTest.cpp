@@ -1,0 +1,263 @@
+#include "System/TextCapture/AXTextCaptureService.h"
+#include "System/TextCapture/ClipboardFallbackService.h"
+#include "System/TextCapture/CompositeTextCaptureService.h"
+#include "support/FakePasteboard.h"
+#include "support/FakePermissions.h"
+#include "support/FakeTextCapture.h"
+#include "support/FakeWorkspace.h"
+#include "support/ManualClock.h"
+#include "support/Testing.h"
+
+namespace quillory {
+namespace {
+
+using enum TextCaptureError;
+
+const RunningApplication editor{100, "org.example.Editor", "Editor"};
+const RunningApplication browser{200, "org.example.Browser", "Browser"};
+const RunningApplication passwordManager{300, "com.1password.1password", "Passwords"};
+
+struct FakeAccessibility final : AccessibilityBridging {
+    bool isSecure = false;
+    bool isTrusted = true;
+    std::optional<AXError> focusError;
+    std::optional<AXError> textError;
+    AXRole focusedRole = AXRole::other;
+    QString text = " selected \n";
+    int textReads = 0;
+
+    bool isSecureInputEnabled() override { return isSecure; }
+    bool isProcessTrusted() override { return isTrusted; }
+    Task<AXElement> focusedElement(qint64 processIdentifier, Duration, std::stop_token) override
+    {
+        if (focusError)
+            throw AXError(*focusError);
+        co_return AXElement{processIdentifier};
+    }
+    Task<AXRole> role(AXElement, std::stop_token) override { co_return AXRole(focusedRole); }
+    Task<QString> selectedText(AXElement, std::stop_token) override
+    {
+        ++textReads;
+        if (textError)
+            throw AXError(*textError);
+        co_return QString(text);
+    }
+};
+
+struct AccessibilityRig {
+    FakeWorkspace workspace;
+    FakePermissions permissions;
+    FakeAccessibility bridge;
+    AXTextCaptureService service{permissions, bridge, workspace};
+    std::optional<RunningApplication> source = editor;
+};
+
+TEST(AXTextCapture, ReadsTheProvidedApplicationWhileItRunsElseTheFrontmost)
+{
+    AccessibilityRig rig;
+    rig.workspace.frontmost = browser;
+    EXPECT_EQ(await(rig.service.captureSelection(editor, {})),
+              (CapturedText{" selected \n", CaptureMethod::accessibility, editor.bundleIdentifier}));
+
+    rig.workspace.terminated << editor.processIdentifier;
+    for (const auto& provided :
+         std::vector<std::optional<RunningApplication>>{editor, FakeWorkspace::current(), {}})
+        EXPECT_EQ(await(rig.service.captureSelection(provided, {})).sourceBundleIdentifier,
+                  browser.bundleIdentifier);
+}
+
+TEST(AXTextCapture, RefusesWithoutReadingWhatMustNotBeRead)
+{
+    using Rig = AccessibilityRig;
+    const struct {
+        const char* name;
+        void (*arrange)(Rig&);
+        TextCaptureError error;
+        int textReads = 0;
+    } cases[] = {
+        {"no application", [](Rig& rig) { rig.source.reset(); }, noSelection},
+        {"only ourselves", [](Rig& rig) { rig.workspace.frontmost = rig.source = FakeWorkspace::current(); },
+         noSelection},
+        {"password manager", [](Rig& rig) { rig.source = passwordManager; }, protectedSource},
+        {"denied", [](Rig& rig) { rig.permissions.accessibility = PermissionStatus::denied; },
+         permissionDenied},
+        {"no longer trusted", [](Rig& rig) { rig.bridge.isTrusted = false; }, permissionDenied},
+        {"secure input", [](Rig& rig) { rig.bridge.isSecure = true; }, protectedSource},
+        {"password field", [](Rig& rig) { rig.bridge.focusedRole = AXRole::secureTextField; },
+         protectedSource},
+        {"bus gone", [](Rig& rig) { rig.bridge.focusError = AXError::apiDisabled; }, permissionDenied},
+        {"no focus", [](Rig& rig) { rig.bridge.focusError = AXError::cannotComplete; }, manualCopyRequired},
+        {"no text", [](Rig& rig) { rig.bridge.textError = AXError::cannotComplete; }, manualCopyRequired, 1},
+        {"blank", [](Rig& rig) { rig.bridge.text = " \n"; }, manualCopyRequired, 1},
+    };
+    for (const auto& [name, arrange, error, textReads] : cases) {
+        SCOPED_TRACE(name);
+        Rig rig;
+        arrange(rig);
+        EXPECT_EQ(errorOf<TextCaptureError>(rig.service.captureSelection(rig.source, {})), error);
+        EXPECT_EQ(rig.bridge.textReads, textReads);
+    }
+}
+
+TEST(CompositeTextCapture, TriesTheClipboardOnlyWhenACopyIsRequired)
+{
+    for (const TextCaptureError error : allCases<TextCaptureError>()) {
+        SCOPED_TRACE(error);
+        FakeTextCapture accessibility;
+        FakeTextCapture clipboard;
+        CompositeTextCaptureService service(accessibility, clipboard);
+        const Outcome capture(service.captureSelection(editor, {}));
+        accessibility.fail(error);
+        drainEvents();
+
+        ASSERT_EQ(clipboard.calls.size(), error == manualCopyRequired ? 1 : 0);
+        if (error == manualCopyRequired) {
+            EXPECT_EQ(clipboard.calls.front().application, editor);
+            clipboard.succeed("copied");
+            EXPECT_EQ(capture.get().text, "copied");
+        } else {
+            EXPECT_EQ(capture.error<TextCaptureError>(), error);
+        }
+    }
+}
+
+struct FakeEventPosting final : EventPostingBridging {
+    bool isSecure = false;
+    bool isGranted = true;
+    bool canPost = true;
+    QList<qint64> posted;
+
+    bool isSecureInputEnabled() override { return isSecure; }
+    bool isPostEventAccessGranted() override { return isGranted; }
+    Task<bool> postCommandC(RunningApplication target, std::stop_token) override
+    {
+        if (canPost)
+            posted << target.processIdentifier;
+        co_return bool(canPost);
+    }
+};
+
+struct ClipboardRig {
+    FakeWorkspace workspace;
+    FakePasteboard pasteboard;
+    FakeEventPosting posting;
+    ManualClock clock;
+    std::optional<ClipboardFallbackService> service{std::in_place, pasteboard, posting,
+                                                    workspace,     clock,      500ms};
+    RunningApplication source = editor;
+
+    ClipboardRig() { pasteboard.copy("the user's"); }
+
+    Outcome<CapturedText> capture(std::stop_token stop = {})
+    {
+        Outcome outcome(service->captureSelection(source, std::move(stop)));
+        drainEvents();
+        return outcome;
+    }
+};
+
+struct ClipboardFallback : testing::Test, ClipboardRig {};
+
+TEST_F(ClipboardFallback, WaitsForUsableTextThenRestores)
+{
+    const auto outcome = capture();
+    pasteboard.copy(std::nullopt);
+    clock.advance(490ms);
+    pasteboard.copy("  copied\n");
+    clock.advance(10ms);
+
+    EXPECT_EQ(outcome.get(), (CapturedText{"copied", CaptureMethod::clipboard, editor.bundleIdentifier}));
+    EXPECT_EQ(pasteboard.text, "the user's");
+}
+
+TEST_F(ClipboardFallback, GivesUpAfterItsBudget)
+{
+    const auto silent = capture();
+    clock.advance(499ms);
+    EXPECT_FALSE(silent.isDone());
+    clock.advance(1ms);
+    EXPECT_EQ(silent.error<TextCaptureError>(), manualCopyRequired);
+    EXPECT_EQ(pasteboard.changeCount(), 1);
+
+    for (const std::optional<QString>& copied : {std::optional<QString>(), std::optional<QString>(" \n")}) {
+        const auto outcome = capture();
+        pasteboard.copy(copied);
+        clock.advance(500ms);
+        EXPECT_EQ(outcome.error<TextCaptureError>(), noSelection);
+        EXPECT_EQ(pasteboard.text, "the user's");
+    }
+}
+
+TEST_F(ClipboardFallback, DistrustsTextThatWasReplacedWhileItWasRead)
+{
+    const auto outcome = capture();
+    pasteboard.copy("first");
+    pasteboard.onRead = [this] {
+        if (pasteboard.text == "first")
+            pasteboard.copy("second");
+    };
+    clock.advance(20ms);
+    EXPECT_EQ(outcome.get().text, "second");
+}
+
+TEST(ClipboardFallbackRefusal, PostsNothingAndLeavesTheClipboardAlone)
+{
+    using Rig = ClipboardRig;
+    const struct {
+        const char* name;
+        void (*arrange)(Rig&);
+        TextCaptureError error;
+    } cases[] = {
+        {"password manager", [](Rig& rig) { rig.source = passwordManager; }, protectedSource},
+        {"secure input", [](Rig& rig) { rig.posting.isSecure = true; }, protectedSource},
+        {"not allowed", [](Rig& rig) { rig.posting.isGranted = false; }, manualCopyRequired},
+        {"cannot post", [](Rig& rig) { rig.posting.canPost = false; }, manualCopyRequired},
+        {"cannot be saved", [](Rig& rig) { rig.pasteboard.canBeSaved = false; }, manualCopyRequired},
+    };
+    for (const auto& [name, arrange, error] : cases) {
+        SCOPED_TRACE(name);
+        Rig rig;
+        arrange(rig);
+        EXPECT_EQ(rig.capture().error<TextCaptureError>(), error);
+        EXPECT_TRUE(rig.posting.posted.isEmpty());
+        EXPECT_EQ(rig.pasteboard.changeCount(), 1);
+    }
+}
+
+TEST_F(ClipboardFallback, RestoresAfterACopyThatArrivesOnceItIsCancelled)
+{
+    std::stop_source cancellation;
+    const auto outcome = capture(cancellation.get_token());
+    cancellation.request_stop();
+    EXPECT_TRUE(outcome.error<CancellationError>());
+
+    clock.advance(100ms);
+    pasteboard.copy("late");
+    clock.advance(10ms);
+    EXPECT_EQ(pasteboard.text, "the user's");
+}
+
+TEST_F(ClipboardFallback, CapturesTakeTurnsInOrderOfArrival)
+{
+    std::stop_source cancellation;
+    std::vector<Outcome<CapturedText>> outcomes;
+    for (const qint64 process : {1001, 1002, 1003, 1004}) {
+        source.processIdentifier = process;
+        outcomes.push_back(capture(process == 1002 ? cancellation.get_token() : std::stop_token()));
+    }
+    cancellation.request_stop();
+    EXPECT_THAT(posting.posted, testing::ElementsAre(1001));
+
+    pasteboard.copy("first");
+    clock.advance(10ms);
+    EXPECT_EQ(outcomes[0].get().text, "first");
+    drainEvents();
+    EXPECT_THAT(posting.posted, testing::ElementsAre(1001, 1003));
+
+    service.reset();
+    for (const auto& outcome : {outcomes[1], outcomes[2], outcomes[3]})
+        EXPECT_TRUE(outcome.error<CancellationError>());
+}
+
+} // namespace
+} // namespace quillory

@@ -1,0 +1,107 @@
+#include "support/OtherPrograms.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <stdexcept>
+
+namespace quillory {
+
+namespace {
+
+QString qtEditor()
+{
+    return QCoreApplication::applicationDirPath() + "/qt-editor";
+}
+
+void waitForSelection(const PrivateDesktop& desktop, const QString& selection, const QString& text)
+{
+    if (!pollUntil([&] { return paste(desktop, "UTF8_STRING", selection) == text.toUtf8(); }))
+        throw std::runtime_error(selection.toStdString() + " never held " + text.toStdString());
+}
+
+} // namespace
+
+XWindow openGtkEditor(PrivateDesktop& desktop, const QString& text)
+{
+    QFile file(desktop.home() + "/note.txt");
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        throw std::runtime_error("cannot write the editor's file");
+    file.close();
+    return desktop.open("Mousepad", "mousepad", {"--disable-server", file.fileName()});
+}
+
+XWindow openGtkLogin(PrivateDesktop& desktop, const QString& password)
+{
+    const QString program = R"(
+import gi, sys
+gi.require_version("Gtk", "3.0")
+from gi.repository import GLib
+GLib.set_prgname("login")
+from gi.repository import Gtk
+form = Gtk.Box()
+form.add(Gtk.Entry(text=sys.argv[1], visibility=False))
+form.add(Gtk.Entry(text="user name"))
+window = Gtk.Window(title="gtk-login", child=form)
+window.show_all()
+Gtk.main()
+)";
+    return desktop.open("gtk-login", "/usr/bin/python3", {"-c", program, password});
+}
+
+XWindow openQtProgram(PrivateDesktop& desktop, const QString& mode, const QString& text,
+                      bool isOnAccessibilityBus)
+{
+    PrivateDesktop::Variables variables{{"ASAN_OPTIONS", "detect_leaks=0"}};
+    if (isOnAccessibilityBus)
+        variables["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1";
+    else
+        variables["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent";
+    return desktop.open("qt-" + mode, qtEditor(), {mode, text}, variables);
+}
+
+void selectAll(PrivateDesktop& desktop, const QString& text)
+{
+    // An editor shows its window before it has loaded its file.
+    const bool isSelected = pollUntil([&] {
+        desktop.press("ctrl+a");
+        return paste(desktop, "UTF8_STRING", "primary") == text.toUtf8();
+    });
+    if (!isSelected)
+        throw std::runtime_error("could not select " + text.toStdString());
+}
+
+TestProcess& ownSelection(PrivateDesktop& desktop, const QString& selection, const QString& text)
+{
+    TestProcess& owner = desktop.start(
+        "bash", {"-c", R"(exec xclip -quiet -selection "$0" < <(printf %s "$1"))", selection, text});
+    waitForSelection(desktop, selection, text);
+    return owner;
+}
+
+TestProcess& ownRichClipboard(PrivateDesktop& desktop, const QString& text)
+{
+    TestProcess& owner = desktop.start(qtEditor(), {"clipboard", text}, {{"ASAN_OPTIONS", "detect_leaks=0"}});
+    waitForSelection(desktop, "clipboard", text);
+    return owner;
+}
+
+QByteArray paste(const PrivateDesktop& desktop, const QString& format, const QString& selection)
+{
+    TestProcess reader("xclip", {"-out", "-selection", selection, "-target", format}, desktop.environment());
+    return reader.wait() == 0 ? reader.output() : QByteArray();
+}
+
+QByteArrayList richClipboard(const PrivateDesktop& desktop)
+{
+    QByteArrayList digests;
+    for (const char* format : {"UTF8_STRING", "text/html", "text/uri-list", "image/png"}) {
+        const QByteArray data = paste(desktop, format);
+        if (data.isEmpty())
+            throw std::runtime_error(std::string("the clipboard lacks ") + format);
+        digests << QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex();
+    }
+    return digests;
+}
+
+} // namespace quillory

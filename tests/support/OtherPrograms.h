@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/PrivateDesktop.h"
+
+namespace quillory {
+
+/// Real programs to take a selection from. Each function returns once its window has the keyboard.
+
+XWindow openGtkEditor(PrivateDesktop& desktop, const QString& text);
+/// A login form that starts in its password field; Tab leads to a plain field with "user name" in it.
+XWindow openGtkLogin(PrivateDesktop& desktop, const QString& password);
+/// For the modes see tests/programs/QtEditor.cpp.
+XWindow openQtProgram(PrivateDesktop& desktop, const QString& mode, const QString& text,
+                      bool isOnAccessibilityBus = false);
+
+/// Presses Ctrl+A, and waits until the focused program has made `text` the PRIMARY selection.
+void selectAll(PrivateDesktop& desktop, const QString& text);
+/// Has a program without a window own "primary" or "clipboard".
+TestProcess& ownSelection(PrivateDesktop& desktop, const QString& selection, const QString& text);
+/// The same for a clipboard with `text` as text, HTML and a file, and with a large image.
+TestProcess& ownRichClipboard(PrivateDesktop& desktop, const QString& text);
+
+/// What a paste would get; empty if there is nothing.
+QByteArray paste(const PrivateDesktop& desktop, const QString& format = "UTF8_STRING",
+                 const QString& selection = "clipboard");
+/// The text, HTML, file and image of the clipboard, as digests.
+QByteArrayList richClipboard(const PrivateDesktop& desktop);
+
+} // namespace quillory
