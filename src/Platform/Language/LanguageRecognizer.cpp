@@ -4,6 +4,8 @@
 #include "Platform/Language/NGramScores.h"
 #include "Platform/Language/ScriptSample.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,10 +18,11 @@ using Language = TranslationLanguage;
 using NGramScores::Score;
 
 /// The points that make a language e times as likely.
-constexpr double temperature = 3;
+constexpr double temperature = 3.5;
 /// A language that cannot be selected has to be that much ahead.
-constexpr double outsiderHandicap = 6;
-constexpr double foreignLetterPenalty = 6;
+constexpr double outsiderHandicap = 10;
+/// For each letter or word in the text that a language does not write.
+constexpr double foreignPenalty = 12;
 
 /// A selectable language that shares its script with others.
 struct Alphabet {
@@ -29,27 +32,33 @@ struct Alphabet {
     QStringView letters;
     /// For being by far the commonest language of its script.
     double headStart = 0;
+    /// Everyday words of its near twin that it does not share.
+    QStringView twinWords;
 };
 
 constexpr std::array alphabets{
-    Alphabet{Language::english, QChar::Script_Latin, u"é"},
+    Alphabet{Language::english, QChar::Script_Latin, u"é", 1.5},
     Alphabet{Language::german, QChar::Script_Latin, u"äöüß"},
     Alphabet{Language::french, QChar::Script_Latin, u"àâæçéèêëîïôœùûüÿ"},
     Alphabet{Language::spanish, QChar::Script_Latin, u"áéíñóúüªº"},
     Alphabet{Language::italian, QChar::Script_Latin, u"àèéìòùªº"},
     Alphabet{Language::portuguese, QChar::Script_Latin, u"àáâãçéêíóôõúªº"},
-    Alphabet{Language::danish, QChar::Script_Latin, u"æøåé"},
+    Alphabet{Language::danish, QChar::Script_Latin, u"æøåé", 0,
+             u"av etter hva noen noe meg deg seg ut opp ble mye litt mellom gjennom inn uten enn blitt"},
     Alphabet{Language::finnish, QChar::Script_Latin, u"äöåšž"},
-    Alphabet{Language::indonesian, QChar::Script_Latin, u"é"},
-    Alphabet{Language::malay, QChar::Script_Latin, u"é"},
-    Alphabet{Language::norwegianBokmal, QChar::Script_Latin, u"æøåéôò"},
+    Alphabet{Language::indonesian, QChar::Script_Latin, u"é", 0,
+             u"kerana sahaja iaitu bahawa mahu wang tiada sila cuba ialah semula berbeza hendak selepas"},
+    Alphabet{Language::malay, QChar::Script_Latin, u"é", 0,
+             u"karena saja yaitu bahwa mau uang bisa silakan coba apakah berbeda setelah sudah butuh"},
+    Alphabet{Language::norwegianBokmal, QChar::Script_Latin, u"æøåéôò", 0,
+             u"af efter hvad nogen nogle noget mig dig sig ud op blev nu lidt mellem gennem ind uden bliver"},
     Alphabet{Language::dutch, QChar::Script_Latin, u"éèëïöüóĳ"},
     Alphabet{Language::polish, QChar::Script_Latin, u"ąćęłńóśźż"},
     Alphabet{Language::swedish, QChar::Script_Latin, u"åäöé"},
     Alphabet{Language::turkish, QChar::Script_Latin, u"âçğıîöşûü"},
     Alphabet{Language::vietnamese, QChar::Script_Latin,
              u"àảãáạăằẳẵắặâầẩẫấậđèẻẽéẹêềểễếệìỉĩíịòỏõóọôồổỗốộơờởỡớợùủũúụưừửữứựỳỷỹýỵ"},
-    Alphabet{Language::russian, QChar::Script_Cyrillic, u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", 4},
+    Alphabet{Language::russian, QChar::Script_Cyrillic, u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", 2},
     Alphabet{Language::ukrainian, QChar::Script_Cyrillic, u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"},
     Alphabet{Language::arabic, QChar::Script_Arabic},
     Alphabet{Language::hindi, QChar::Script_Devanagari},
@@ -66,6 +75,16 @@ QString distinctiveLetters(const QString& words)
     return letters;
 }
 
+int countForeign(const Alphabet& alphabet, const QString& letters, const QSet<QStringView>& words)
+{
+    int count = 0;
+    for (const QChar letter : letters)
+        count += !alphabet.letters.isEmpty() && !alphabet.letters.contains(letter);
+    for (const QStringView word : alphabet.twinWords.tokenize(u' ', Qt::SkipEmptyParts))
+        count += words.contains(word);
+    return count;
+}
+
 QList<Score> weighedScores(const ScriptSample& sample)
 {
     QList<Score> scores = NGramScores::score(sample);
@@ -73,16 +92,16 @@ QList<Score> weighedScores(const ScriptSample& sample)
         score.points -= outsiderHandicap;
 
     const QString letters = distinctiveLetters(sample.words);
+    const QList<QStringView> wordList = QStringView(sample.words).split(u' ');
+    const QSet<QStringView> words(wordList.begin(), wordList.end());
     for (const Alphabet& alphabet : alphabets) {
         if (alphabet.script != sample.script)
             continue;
         const LanguageCode code = codeOf(alphabet.language);
         const auto found = std::ranges::find(scores, code, &Score::language);
         Score& score = found != scores.end() ? *found : scores.emplace_back(Score{code, -outsiderHandicap});
-        const auto foreignLetters = std::ranges::count_if(letters, [&](QChar letter) {
-            return !alphabet.letters.isEmpty() && !alphabet.letters.contains(letter);
-        });
-        score.points += outsiderHandicap + alphabet.headStart - foreignLetterPenalty * double(foreignLetters);
+        score.points +=
+            outsiderHandicap + alphabet.headStart - foreignPenalty * countForeign(alphabet, letters, words);
     }
     return scores;
 }

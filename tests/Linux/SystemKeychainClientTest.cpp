@@ -1,0 +1,115 @@
+#include "Linux/Desktop/SystemKeychainClient.h"
+#include "Settings/Keychain/KeychainStore.h"
+#include "support/PrivateKeyring.h"
+#include "support/ScopedEnvironment.h"
+#include "support/Testing.h"
+
+#include <QDeadlineTimer>
+#include <csignal>
+
+namespace quillory {
+namespace {
+
+using Kind = KeychainStoreError::Kind;
+
+struct Keyring : testing::Test {
+    Keyring() { useBus(desktop.environment().value("DBUS_SESSION_BUS_ADDRESS")); }
+
+    void useBus(const QString& address) { environment.set("DBUS_SESSION_BUS_ADDRESS", address); }
+
+    QString read(ProviderID provider)
+    {
+        const auto key = await(store.key(provider, {}));
+        return key ? key->value() : "none";
+    }
+
+    void expectEverythingToFail(ProviderID provider, Kind kind)
+    {
+        EXPECT_EQ(errorOf<KeychainStoreError>(store.key(provider, {})).value().kind, kind);
+        EXPECT_EQ(errorOf<KeychainStoreError>(store.save(ProviderAPIKey("new"), provider, {})).value().kind,
+                  kind);
+        EXPECT_EQ(errorOf<KeychainStoreError>(store.deleteKey(provider, {})).value().kind, kind);
+    }
+
+    PrivateDesktop desktop{{.windowManager = WindowManager::none}};
+    ScopedEnvironment environment;
+    KeychainStore store{std::make_shared<SystemKeychainClient>()};
+};
+
+TEST_F(Keyring, SharesItsItemsWithOtherPrograms)
+{
+    const PrivateKeyring keyring(desktop);
+    EXPECT_EQ(read(ProviderID::deepl), "none");
+    await(store.deleteKey(ProviderID::deepl, {}));
+
+    await(store.save(ProviderAPIKey(" ключ:fx "), ProviderID::deepl, {}));
+    EXPECT_EQ(keyring.lookup("deepl"), " ключ:fx ");
+    keyring.store("claude", "theirs");
+    EXPECT_EQ(read(ProviderID::claude), "theirs");
+    await(store.save(ProviderAPIKey("ours"), ProviderID::claude, {}));
+    EXPECT_EQ(keyring.lookup("claude"), "ours");
+
+    await(store.deleteKey(ProviderID::claude, {}));
+    EXPECT_EQ(keyring.lookup("claude"), "");
+    EXPECT_EQ(read(ProviderID::deepl), " ключ:fx ");
+}
+
+TEST_F(Keyring, ServesTheProvidersAtOnce)
+{
+    const PrivateKeyring keyring(desktop);
+    KeychainStore other(std::make_shared<SystemKeychainClient>());
+    const Outcome first(store.save(ProviderAPIKey("first"), ProviderID::deepl, {}));
+    const Outcome second(other.save(ProviderAPIKey("second"), ProviderID::openai, {}));
+    const Outcome readBack(other.key(ProviderID::openai, {}));
+    first.get();
+    second.get();
+    EXPECT_EQ(readBack.get().value().value(), "second");
+    EXPECT_EQ(read(ProviderID::deepl), "first");
+}
+
+TEST_F(Keyring, IsDeniedWhileLockedAndLosesNothing)
+{
+    std::optional<PrivateKeyring> keyring(desktop);
+    keyring->store("deepl", "kept");
+    keyring->lock();
+    expectEverythingToFail(ProviderID::deepl, Kind::accessDenied);
+    expectEverythingToFail(ProviderID::openai, Kind::accessDenied);
+
+    keyring.emplace(desktop);
+    EXPECT_EQ(read(ProviderID::deepl), "kept");
+}
+
+TEST_F(Keyring, DoesNotHoldUpQuittingWhileItHangs)
+{
+    PrivateKeyring keyring(desktop);
+    keyring.daemon().sendSignal(SIGSTOP);
+    const QDeadlineTimer busTimeout(20s); // A call that nobody cancels is given up after 25 s.
+    {
+        KeychainStore quitting(std::make_shared<SystemKeychainClient>());
+        std::stop_source cancellation;
+        const Outcome reading(quitting.key(ProviderID::deepl, cancellation.get_token()));
+        EXPECT_FALSE(waitUntil([&] { return reading.isDone(); }, 200ms));
+        cancellation.request_stop();
+        EXPECT_TRUE(reading.error<CancellationError>());
+    }
+    EXPECT_FALSE(busTimeout.hasExpired());
+    keyring.daemon().sendSignal(SIGCONT);
+}
+
+TEST_F(Keyring, IsUnavailableWithoutABus)
+{
+    useBus("unix:path=/nonexistent");
+    expectEverythingToFail(ProviderID::deepl, Kind::unavailable);
+}
+
+TEST_F(Keyring, NeverAsksToCreateADefaultKeyring)
+{
+    // The bus starts the daemon on demand, with no password and so with no keyring.
+    EXPECT_EQ(read(ProviderID::deepl), "none");
+    EXPECT_EQ(
+        errorOf<KeychainStoreError>(store.save(ProviderAPIKey("key"), ProviderID::deepl, {})).value().kind,
+        Kind::unavailable);
+}
+
+} // namespace
+} // namespace quillory
