@@ -36,6 +36,14 @@ xcb_window_t defaultRoot(xcb_connection_t* connection)
 
 } // namespace
 
+bool XcbConnection::canOpenDisplay()
+{
+    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+    const bool isOpen = xcb_connection_has_error(probe) == 0;
+    xcb_disconnect(probe);
+    return isOpen;
+}
+
 XcbConnection::XcbConnection(Kind kind) : m_connection(kind == Kind::shared ? connectionOfQt() : nullptr)
 {
     if (m_connection) {

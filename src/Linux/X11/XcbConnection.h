@@ -53,6 +53,9 @@ public:
     /// Its handler is called for as long as it is kept.
     using Subscription = std::shared_ptr<EventHandler>;
 
+    /// Whether there is a display to talk to. It needs no application object.
+    static bool canOpenDisplay();
+
     explicit XcbConnection(Kind kind = Kind::shared);
     ~XcbConnection() override;
 

@@ -1,0 +1,54 @@
+#include "App/AppEnvironment.h"
+
+#include "Platform/Language/LanguageRecognizer.h"
+#include "Platform/LocaleNames.h"
+#include "Translation/OnDevice/AppleTranslationService.h"
+
+namespace quillory {
+
+AppEnvironment::AppEnvironment()
+    : m_settings(m_system.preferences, systemPreferredLanguages(), m_system.clock, std::make_shared<AppleTranslationService>(m_system.capabilities.onDeviceTranslation, m_system.onDeviceEngine, LanguageRecognizer::dominantLanguage))
+    , m_languageStore(m_settings, systemPreferredLanguages())
+    , m_coordinator({.settings = m_settings,
+        .clock = m_system.clock,
+        .workspace = m_system.workspace,
+        .presentation = m_presentation,
+        .content = m_hudContent,
+        .panelController = m_notchPanel,
+        .translationCoordinator = m_translation.coordinator,
+        .languageDetector = m_translation.languageDetector,
+        .textCaptureService = m_capture.textCaptureService,
+        .pasteboard = m_system.pasteboard,
+        .permissionsManager = m_capture.permissionsManager,
+        .screenshotOverlayManager = m_capture.screenshotOverlayManager,
+        .screenCaptureService = m_capture.screenCaptureService,
+        .ocrService = m_capture.ocrService,
+        .audioService = m_translation.audioService})
+{
+    m_coordinator.onOpenSettings = [this] { openSettings(); };
+}
+
+void AppEnvironment::start()
+{
+    m_translation.loadKeys();
+    m_displayGeometry.start(&m_settings.diagnostics());
+    m_coordinator.start();
+    m_hotKeyManager.onCommand = [this](const AppCommand& command) { m_coordinator.handleCommand(command); };
+    m_hotKeyManager.start();
+    m_loginItem.applyDefaultOnce();
+    openSettings();
+}
+
+void AppEnvironment::shutdown()
+{
+    m_translation.cancelChecks();
+    m_hotKeyManager.shutdown();
+    m_coordinator.shutdown();
+    m_notchPanel.shutdown();
+    m_displayGeometry.stop();
+    m_backgroundTasks.cancelAll();
+}
+
+void AppEnvironment::openSettings(std::optional<SettingsSection>) {}
+
+} // namespace quillory

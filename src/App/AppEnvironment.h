@@ -1,0 +1,48 @@
+#pragma once
+
+#include "App/CaptureServices.h"
+#include "App/SystemServices.h"
+#include "App/TranslationServices.h"
+#include "Coordination/AppCoordinator.h"
+#include "Linux/X11/SystemCarbonHotKeyBridge.h"
+#include "Presentation/Settings/SettingsSection.h"
+#include "Settings/Localization/LanguageStore.h"
+#include "Support/BackgroundTaskRegistry.h"
+#include "System/HotKeys/HotKeyManager.h"
+#include "System/HotKeys/WorkspaceApplicationMonitor.h"
+#include "System/LoginItem/LoginItemService.h"
+
+namespace quillory {
+
+/// The composition root: it owns every service for the life of the process, each after those that it needs.
+class AppEnvironment {
+public:
+    AppEnvironment();
+
+    void start();
+    /// Safe to repeat.
+    void shutdown();
+    /// With no section the window keeps its page.
+    void openSettings(std::optional<SettingsSection> section = std::nullopt);
+
+private:
+    SystemServices m_system;
+    BackgroundTaskRegistry m_backgroundTasks;
+    SettingsStore m_settings;
+    LanguageStore m_languageStore;
+    LoginItemService m_loginItem{m_system.loginItem, m_system.preferences};
+    TranslationServices m_translation{m_system, m_settings};
+    CaptureServices m_capture{m_system};
+
+    DisplayGeometryController m_displayGeometry{m_system.displays};
+    HUDPresentation m_presentation{m_system.clock};
+    HUDPanelContent m_hudContent;
+    NotchPanelController m_notchPanel{m_displayGeometry, m_settings, m_system.workspace, m_system.windows, m_system.appearance, m_system.clock};
+    AppCoordinator m_coordinator;
+
+    SystemCarbonHotKeyBridge m_hotKeyBridge{m_system.x, &m_settings.diagnostics()};
+    WorkspaceApplicationMonitor m_applicationMonitor{m_system.workspace};
+    HotKeyManager m_hotKeyManager{m_settings, m_hotKeyBridge, m_applicationMonitor, 60s, m_system.secureInput, m_system.clock};
+};
+
+} // namespace quillory
