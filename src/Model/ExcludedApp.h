@@ -16,6 +16,9 @@ struct ExcludedApp {
     /// is not blank, else by that file, else by its identifier. Nothing without an identifier.
     static std::optional<ExcludedApp> from(const QString& path, const QString& bundleID, QStringList names);
 
+    /// Identifiers are compared without regard to case.
+    bool matches(const QString& identifier) const { return bundleID.compare(identifier, Qt::CaseInsensitive) == 0; }
+
     bool operator==(const ExcludedApp&) const = default;
 
     void jsonFields(auto& field)
