@@ -1,0 +1,87 @@
+#include "Linux/Engines/TesseractReading.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace quillory {
+
+namespace {
+
+enum Column { levelColumn = 0, leftColumn = 6, topColumn, widthColumn, heightColumn, confidenceColumn, textColumn };
+constexpr int lineLevel = 4;
+constexpr int wordLevel = 5;
+
+struct Line {
+    QRectF box;
+    QStringList words;
+    double confidenceOfAllCharacters = 0;
+};
+
+QRectF fractionOf(const QRectF& content, const QRectF& box)
+{
+    return {(box.left() - content.left()) / content.width(), (content.bottom() - box.bottom()) / content.height(),
+            box.width() / content.width(), box.height() / content.height()};
+}
+
+/// Tesseract sets Chinese and Japanese out as if they were written in words, with Western punctuation.
+QString joined(const QStringList& words)
+{
+    static const QString wide = R"([\p{Han}\p{Hiragana}\p{Katakana}\x{3000}-\x{30FF}\x{FF00}-\x{FFEF}])";
+    static const QRegularExpression spaceWithin("(?<=" + wide + ") (?=" + wide + ")");
+    static const QRegularExpression narrowMark("(?<=" + wide + ") ?([,:;!?]) ?");
+    constexpr int toFullWidth = 0xFF00 - 0x20;
+
+    QString text = words.join(' ');
+    for (auto mark = narrowMark.match(text); mark.hasMatch(); mark = narrowMark.match(text))
+        text.replace(mark.capturedStart(), mark.capturedLength(), QChar(mark.captured(1).front().unicode() + toFullWidth));
+    return text.remove(spaceWithin);
+}
+
+} // namespace
+
+TesseractReading TesseractReading::parse(const QByteArray& table, const QRect& content)
+{
+    QList<Line> lines;
+    for (const QString& row : QString::fromUtf8(table).split('\n')) {
+        const QStringList cells = row.split('\t');
+        const auto number = [&cells](Column column) { return cells.value(column).toDouble(); };
+        const QString word = cells.value(textColumn).trimmed();
+        if (number(levelColumn) == lineLevel) {
+            lines.append({.box = {number(leftColumn), number(topColumn), number(widthColumn), number(heightColumn)}});
+        } else if (number(levelColumn) == wordLevel && !word.isEmpty() && !lines.isEmpty()) {
+            lines.last().words.append(word);
+            lines.last().confidenceOfAllCharacters += number(confidenceColumn) / 100 * double(word.size());
+        }
+    }
+
+    TesseractReading reading;
+    for (const Line& line : std::as_const(lines)) {
+        if (line.words.isEmpty())
+            continue;
+        reading.lines.append({.text = joined(line.words),
+                              .boundingBox = fractionOf(content, line.box),
+                              .confidence = float(line.confidenceOfAllCharacters / double(line.words.join("").size()))});
+    }
+    return reading;
+}
+
+QString TesseractReading::text() const
+{
+    QStringList texts;
+    for (const RecognizedTextLine& line : lines)
+        texts.append(line.text);
+    return texts.join('\n');
+}
+
+double TesseractReading::confidence() const
+{
+    double sum = 0;
+    double length = 0;
+    for (const RecognizedTextLine& line : lines) {
+        sum += line.confidence * double(line.text.size());
+        length += double(line.text.size());
+    }
+    return length > 0 ? sum / length : 0;
+}
+
+} // namespace quillory
