@@ -5,22 +5,43 @@
 #include <QBuffer>
 #include <QMediaDevices>
 #include <QUrl>
+#include <algorithm>
 
 namespace quillory {
 
 namespace {
 
-/// The locale as it was asked for if there is a voice for it, else another of its language.
-std::optional<QLocale> localeWithVoice(const QTextToSpeech& synthesizer, const QString& language)
+/// Qt files a voice whose code it does not know, such as Mandarin's, under the C locale.
+QLocale localeWithVoices(const QTextToSpeech& synthesizer, const QLocale& wanted)
 {
-    const QLocale wanted(language);
     const QList<QLocale> available = synthesizer.availableLocales();
-    if (wanted.language() == QLocale::C)
-        return std::nullopt;
     if (available.contains(wanted))
         return wanted;
     const auto related = std::ranges::find(available, wanted.language(), &QLocale::language);
-    return related == available.end() ? std::nullopt : std::optional(*related);
+    return related == available.end() ? QLocale::c() : *related;
+}
+
+/// Returns false if the language has no voice.
+bool chooseVoice(QTextToSpeech& synthesizer, const QLocale& wanted)
+{
+    if (wanted.language() == QLocale::C)
+        return false;
+    const QLocale locale = localeWithVoices(synthesizer, wanted);
+    if (!synthesizer.availableLocales().contains(locale))
+        return false;
+    synthesizer.setLocale(locale);
+
+    // The first voice of a locale can be any accent: Caribbean, for English.
+    const bool isFiledRight = locale != QLocale::c();
+    const QString territory = wanted.territory() == QLocale::UnitedStates ? "America" : QLocale::territoryToString(wanted.territory());
+    const QString name = QLocale::languageToString(wanted.language()) + " (" + (isFiledRight ? territory : "");
+    for (const QVoice& voice : synthesizer.availableVoices()) {
+        if (voice.name().startsWith(name)) {
+            synthesizer.setVoice(voice);
+            return true;
+        }
+    }
+    return isFiledRight;
 }
 
 } // namespace
@@ -75,12 +96,10 @@ void Speaker::play(const QByteArray& audio)
 
 void Speaker::speak(const QString& text, const QString& language)
 {
-    const std::optional<QLocale> locale = localeWithVoice(*m_synthesizer, language);
-    if (!locale || m_synthesizer->state() == QTextToSpeech::Error) {
+    if (m_synthesizer->state() == QTextToSpeech::Error || !chooseVoice(*m_synthesizer, QLocale(language))) {
         noteEnded(false);
         return;
     }
-    m_synthesizer->setLocale(*locale);
     m_utterance = QObject::connect(m_synthesizer.get(), &QTextToSpeech::stateChanged, m_synthesizer.get(),
                                    [this](QTextToSpeech::State state) {
                                        // A Ready before Speaking is the end of the utterance that was

@@ -14,6 +14,8 @@ constexpr double pixelsPerPoint = 2;
 constexpr double mostPixels = 16e6;
 constexpr int margin = 12;
 constexpr int leastContrast = 8;
+/// Smoothed hairlines are a faint grey, which loses the marks of small kana.
+constexpr double hairlineDarkening = 1.6;
 constexpr uchar white = 255;
 
 using Shades = std::array<uchar, 256>;
@@ -50,8 +52,10 @@ std::optional<Shades> printShades(const QImage& gray)
     // Most pixels are paper.
     const bool isPaperDark = median - darkest < lightest - median;
     Shades shades{};
-    for (int shade = darkest; shade <= lightest; ++shade)
-        shades[shade] = uchar((isPaperDark ? lightest - shade : shade - darkest) * white / (lightest - darkest));
+    for (int shade = darkest; shade <= lightest; ++shade) {
+        const double lightness = double(isPaperDark ? lightest - shade : shade - darkest) / (lightest - darkest);
+        shades[shade] = uchar(white * std::pow(lightness, hairlineDarkening));
+    }
     return shades;
 }
 
