@@ -7,23 +7,26 @@
 namespace quillory {
 
 AppEnvironment::AppEnvironment()
-    : m_settings(m_system.preferences, systemPreferredLanguages(), m_system.clock, std::make_shared<AppleTranslationService>(m_system.capabilities.onDeviceTranslation, m_system.onDeviceEngine, LanguageRecognizer::dominantLanguage))
+    : m_settings(m_system.preferences, systemPreferredLanguages(), m_system.clock,
+                 std::make_shared<AppleTranslationService>(m_system.capabilities.onDeviceTranslation,
+                                                           m_system.onDeviceEngine,
+                                                           LanguageRecognizer::dominantLanguage))
     , m_languageStore(m_settings, systemPreferredLanguages())
     , m_coordinator({.settings = m_settings,
-        .clock = m_system.clock,
-        .workspace = m_system.workspace,
-        .presentation = m_presentation,
-        .content = m_hudContent,
-        .panelController = m_notchPanel,
-        .translationCoordinator = m_translation.coordinator,
-        .languageDetector = m_translation.languageDetector,
-        .textCaptureService = m_capture.textCaptureService,
-        .pasteboard = m_system.pasteboard,
-        .permissionsManager = m_capture.permissionsManager,
-        .screenshotOverlayManager = m_capture.screenshotOverlayManager,
-        .screenCaptureService = m_capture.screenCaptureService,
-        .ocrService = m_capture.ocrService,
-        .audioService = m_translation.audioService})
+                     .clock = m_system.clock,
+                     .workspace = m_system.workspace,
+                     .presentation = m_presentation,
+                     .content = m_hudContent,
+                     .panelController = m_notchPanel,
+                     .translationCoordinator = m_translation.coordinator,
+                     .languageDetector = m_translation.languageDetector,
+                     .textCaptureService = m_capture.textCaptureService,
+                     .pasteboard = m_system.pasteboard,
+                     .permissionsManager = m_capture.permissionsManager,
+                     .screenshotOverlayManager = m_capture.screenshotOverlayManager,
+                     .screenCaptureService = m_capture.screenCaptureService,
+                     .ocrService = m_capture.ocrService,
+                     .audioService = m_translation.audioService})
 {
     m_coordinator.onOpenSettings = [this] { openSettings(); };
 }

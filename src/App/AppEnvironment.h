@@ -37,12 +37,14 @@ private:
     DisplayGeometryController m_displayGeometry{m_system.displays};
     HUDPresentation m_presentation{m_system.clock};
     HUDPanelContent m_hudContent;
-    NotchPanelController m_notchPanel{m_displayGeometry, m_settings, m_system.workspace, m_system.windows, m_system.appearance, m_system.clock};
+    NotchPanelController m_notchPanel{m_displayGeometry, m_settings,          m_system.workspace,
+                                      m_system.windows,  m_system.appearance, m_system.clock};
     AppCoordinator m_coordinator;
 
     SystemCarbonHotKeyBridge m_hotKeyBridge{m_system.x, &m_settings.diagnostics()};
     WorkspaceApplicationMonitor m_applicationMonitor{m_system.workspace};
-    HotKeyManager m_hotKeyManager{m_settings, m_hotKeyBridge, m_applicationMonitor, 60s, m_system.secureInput, m_system.clock};
+    HotKeyManager m_hotKeyManager{m_settings, m_hotKeyBridge,       m_applicationMonitor,
+                                  60s,        m_system.secureInput, m_system.clock};
 };
 
 } // namespace quillory

@@ -18,11 +18,14 @@ struct CaptureServices {
 
     PermissionsManager permissionsManager{system.permissions, system.workspace};
     AXTextCaptureService axCaptureService{permissionsManager, system.accessibility, system.workspace};
-    ClipboardFallbackService clipboardCaptureService{system.pasteboard, system.eventPosting, system.workspace, system.clock, 500ms};
+    ClipboardFallbackService clipboardCaptureService{system.pasteboard, system.eventPosting, system.workspace,
+                                                     system.clock, 500ms};
     CompositeTextCaptureService textCaptureService{axCaptureService, clipboardCaptureService};
 
-    ScreenshotOverlayController screenshotOverlayManager{system.windows, system.displays, system.screenCapture, system.clock};
-    ScreenCaptureKitEngine screenCaptureService{permissionsManager, system.screenCapture, QCoreApplication::applicationPid()};
+    ScreenshotOverlayController screenshotOverlayManager{system.windows, system.displays,
+                                                         system.screenCapture, system.clock};
+    ScreenCaptureKitEngine screenCaptureService{permissionsManager, system.screenCapture,
+                                                QCoreApplication::applicationPid()};
     VisionOCREngine ocrService{system.textRecognizer, [] { return std::make_shared<HunspellChecker>(); }};
 };
 

@@ -26,7 +26,10 @@ namespace quillory {
 struct SystemServices {
     SteadyClock clock;
     FilePreferences preferences;
-    PlatformCapabilities capabilities{.onDeviceTranslation = ApertiumEngine::isInstalled() ? PlatformCapabilities::OnDeviceTranslation::direct : PlatformCapabilities::OnDeviceTranslation::none};
+    PlatformCapabilities capabilities{.onDeviceTranslation =
+                                          ApertiumEngine::isInstalled()
+                                              ? PlatformCapabilities::OnDeviceTranslation::direct
+                                              : PlatformCapabilities::OnDeviceTranslation::none};
 
     XcbConnection x;
     SystemApplicationCatalog applications;

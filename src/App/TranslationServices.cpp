@@ -23,10 +23,13 @@ TranslationServices::TranslationServices(SystemServices& system, SettingsStore& 
     , openAIConfiguration(ProviderConfiguration::openai(settings, registry, makeKeychainStore()))
     , claudeConfiguration(ProviderConfiguration::claude(settings, registry, makeKeychainStore()))
     , ollamaConfiguration(settings, registry)
-    , coordinator(registry, languageDetector, [&settings] { return pipelineConfiguration(settings); }, &settings.diagnostics(), system.clock)
+    , coordinator(
+          registry, languageDetector, [&settings] { return pipelineConfiguration(settings); },
+          &settings.diagnostics(), system.clock)
     , audioService(std::make_shared<URLSessionHTTPTransport>(4s), system.audioPlayback)
 {
-    registry.registerService(std::make_shared<GoogleTranslationService>(std::make_shared<URLSessionHTTPTransport>(8s)));
+    registry.registerService(
+        std::make_shared<GoogleTranslationService>(std::make_shared<URLSessionHTTPTransport>(8s)));
     if (system.capabilities.supports(ProviderID::apple))
         registry.registerService(settings.appleTranslation());
 }

@@ -17,7 +17,10 @@ struct ExcludedApp {
     static std::optional<ExcludedApp> from(const QString& path, const QString& bundleID, QStringList names);
 
     /// Identifiers are compared without regard to case.
-    bool matches(const QString& identifier) const { return bundleID.compare(identifier, Qt::CaseInsensitive) == 0; }
+    bool matches(const QString& identifier) const
+    {
+        return bundleID.compare(identifier, Qt::CaseInsensitive) == 0;
+    }
 
     bool operator==(const ExcludedApp&) const = default;
 

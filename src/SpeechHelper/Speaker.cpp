@@ -33,8 +33,11 @@ bool chooseVoice(QTextToSpeech& synthesizer, const QLocale& wanted)
 
     // The first voice of a locale can be any accent: Caribbean, for English.
     const bool isFiledRight = locale != QLocale::c();
-    const QString territory = wanted.territory() == QLocale::UnitedStates ? "America" : QLocale::territoryToString(wanted.territory());
-    const QString name = QLocale::languageToString(wanted.language()) + " (" + (isFiledRight ? territory : "");
+    const QString territory = wanted.territory() == QLocale::UnitedStates
+                                  ? "America"
+                                  : QLocale::territoryToString(wanted.territory());
+    const QString name =
+        QLocale::languageToString(wanted.language()) + " (" + (isFiledRight ? territory : "");
     for (const QVoice& voice : synthesizer.availableVoices()) {
         if (voice.name().startsWith(name)) {
             synthesizer.setVoice(voice);

@@ -39,7 +39,8 @@ struct CoordinatorFixture : testing::Test, SettingsFixture {
     std::shared_ptr<FakeTranslationService> provider = std::make_shared<FakeTranslationService>();
     TranslationServiceRegistry registry{{provider}};
     FakeLanguageDetector detector;
-    TranslationCoordinator pipeline{registry, detector, [] { return TranslationPipelineConfiguration{}; }, nullptr, clock};
+    TranslationCoordinator pipeline{registry, detector, [] { return TranslationPipelineConfiguration{}; },
+                                    nullptr, clock};
 
     FakeTextCapture capture;
     FakePasteboard pasteboard;
@@ -49,7 +50,10 @@ struct CoordinatorFixture : testing::Test, SettingsFixture {
     FakeOCRService ocr{clock};
     FakeAudioService audio;
 
-    std::optional<AppCoordinator> coordinator{std::in_place, AppCoordinator::Services{settings, clock, workspace, hud, content, panel, pipeline, detector, capture, pasteboard, permissions, overlay, screen, ocr, audio}};
+    std::optional<AppCoordinator> coordinator{
+        std::in_place,
+        AppCoordinator::Services{settings, clock, workspace, hud, content, panel, pipeline, detector, capture,
+                                 pasteboard, permissions, overlay, screen, ocr, audio}};
 
     CoordinatorFixture()
     {
@@ -105,7 +109,10 @@ struct CoordinatorFixture : testing::Test, SettingsFixture {
     }
 
     static HUDPhase failed(const HUDFailure& failure) { return HUDPhase::Failure{failure}; }
-    static HUDPhase failed(const TranslationError& error) { return failed(HUDFailure(HUDFailure::Translation{error})); }
+    static HUDPhase failed(const TranslationError& error)
+    {
+        return failed(HUDFailure(HUDFailure::Translation{error}));
+    }
 };
 
 } // namespace quillory

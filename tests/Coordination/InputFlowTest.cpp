@@ -11,7 +11,10 @@ TEST_F(InputFlow, PreviewsTheDirectionThenTranslates)
     EXPECT_TRUE(windows.keyboardHolder);
     EXPECT_EQ(hud.direction(), "RU → EN");
 
-    const std::pair<DetectedLanguageResult, const char*> previews[] = {{LanguageCode{"zh-Hans"}, "ZH-HANS → RU"}, {std::nullopt, "AUTO → RU"}, {LanguageCode{"en"}, "EN → RU"}};
+    const std::pair<DetectedLanguageResult, const char*> previews[] = {
+        {LanguageCode{"zh-Hans"}, "ZH-HANS → RU"},
+        {std::nullopt, "AUTO → RU"},
+        {LanguageCode{"en"}, "EN → RU"}};
     for (const auto& [detected, label] : previews) {
         detector.assessment.result = detected;
         hud.draft = hud.draft() + "a";
@@ -74,7 +77,8 @@ TEST_F(InputFlow, ARequestThatOutlivesTheCoordinatorTouchesNothing)
 
 TEST_F(InputFlow, AGuessedDirectionIsCorrectedOnce)
 {
-    settings.hudLanguagePreference = HUDLanguagePreference::Manual{std::nullopt, TranslationLanguage::english};
+    settings.hudLanguagePreference =
+        HUDLanguagePreference::Manual{std::nullopt, TranslationLanguage::english};
     press(input);
     EXPECT_EQ(hud.direction(), "AUTO → EN");
     submit("hello");

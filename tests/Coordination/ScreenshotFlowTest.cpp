@@ -29,7 +29,8 @@ TEST_F(ScreenshotFlow, StaysAboveTheOverlayThenTranslatesWhatItRead)
 
 TEST_F(ScreenshotFlow, EveryWayOutTakesTheOverlayDown)
 {
-    const std::function<void()> exits[] = {[&] { overlay.simulateCancel(); }, [&] { press(screenshot); }, [&] { coordinator->shutdown(); }};
+    const std::function<void()> exits[] = {[&] { overlay.simulateCancel(); }, [&] { press(screenshot); },
+                                           [&] { coordinator->shutdown(); }};
     for (const auto& leave : exits) {
         press(screenshot);
         leave();
@@ -58,7 +59,8 @@ TEST_F(ScreenshotFlow, EachFailureHasItsMessage)
         {[&] { ocr.errorToThrow = OCRError::recognitionFailed("crashed"); }, failed(HUDFailure::OCRFailed{})},
         {[&] { ocr.errorToThrow = OCRError::noTextFound(); }, failed(HUDFailure::NoTextRecognized{})},
         {[&] { screen.errorToThrow = ScreenCaptureError::permissionDenied(); }, notAllowed},
-        {[&] { screen.errorToThrow = ScreenCaptureError::invalidSelection(); }, failed(HUDFailure::ScreenCaptureFailed{})},
+        {[&] { screen.errorToThrow = ScreenCaptureError::invalidSelection(); },
+         failed(HUDFailure::ScreenCaptureFailed{})},
         {[&] { permissions.screenRecording = PermissionStatus::denied; }, notAllowed},
     };
     for (const auto& each : cases) {

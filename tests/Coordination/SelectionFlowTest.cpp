@@ -43,7 +43,8 @@ TEST_F(SelectionFlow, EachFailureHasItsMessage)
         {[&] { select(QString(5001, 'a')); }, failed(TranslationError::textTooLong(5000))},
         {[&] { failCapture(TextCaptureError::noSelection); }, failed(HUDFailure::NoSelection{})},
         {[&] { failCapture(TextCaptureError::protectedSource); }, failed(HUDFailure::ProtectedSource{})},
-        {[&] { failCapture(TextCaptureError::permissionDenied); }, failed(HUDFailure::PermissionRequired{SystemPermission::accessibility})},
+        {[&] { failCapture(TextCaptureError::permissionDenied); },
+         failed(HUDFailure::PermissionRequired{SystemPermission::accessibility})},
     };
     for (const auto& each : cases) {
         each.first();
@@ -103,7 +104,8 @@ TEST_F(SelectionFlow, TheManualCopyHelpWaitsForNewText)
 
 TEST_F(SelectionFlow, TheManualCopyHelpLapsesWithTimeOrInAnotherApplication)
 {
-    const std::function<void()> lapses[] = {[&] { clock.advance(30'001ms); }, [&] { workspace.frontmost = RunningApplication{43}; }};
+    const std::function<void()> lapses[] = {[&] { clock.advance(30'001ms); },
+                                            [&] { workspace.frontmost = RunningApplication{43}; }};
     for (const auto& lapse : lapses) {
         failCapture(TextCaptureError::manualCopyRequired);
         lapse();

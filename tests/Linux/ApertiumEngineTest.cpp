@@ -52,13 +52,14 @@ TEST(ApertiumEngine, KnowsEachDirectionOnItsOwnAndNeverChains)
     modes.add("eng-spa");
     modes.add("es-fr");
     const std::tuple<const char*, const char*, Status> cases[] = {
-        {"en", "es", Status::installed},   {"es", "en", Status::supported},   {"es", "fr", Status::installed},
-        {"nb", "sv", Status::supported},   {"en", "fr", Status::unsupported}, {"en", "ru", Status::unsupported},
+        {"en", "es", Status::installed}, {"es", "en", Status::supported},   {"es", "fr", Status::installed},
+        {"nb", "sv", Status::supported}, {"en", "fr", Status::unsupported}, {"en", "ru", Status::unsupported},
     };
     ApertiumEngine engine;
     for (const auto& [source, target, status] : cases)
         EXPECT_EQ(await(engine.status({source}, {target}, {})), status) << source << '>' << target;
-    EXPECT_EQ(await(engine.pairStatus(TranslationLanguage::english, TranslationLanguage::spanish, {})), Status::supported);
+    EXPECT_EQ(await(engine.pairStatus(TranslationLanguage::english, TranslationLanguage::spanish, {})),
+              Status::supported);
 }
 
 TEST(ApertiumEngine, AStageThatCrashesOrSaysNothingIsAFailure)
@@ -135,7 +136,8 @@ private:
 
     void announce(const QString& signal, const QVariantList& arguments) const
     {
-        QDBusMessage message = QDBusMessage::createSignal(m_transaction, QString(name) + ".Transaction", signal);
+        QDBusMessage message =
+            QDBusMessage::createSignal(m_transaction, QString(name) + ".Transaction", signal);
         message.setArguments(arguments);
         m_bus.send(message);
     }
@@ -151,7 +153,9 @@ TEST(ApertiumEngine, PreparingAPackAsksPackageKit)
     environment.set("DBUS_SYSTEM_BUS_ADDRESS", bus);
     const OwnModes modes;
     const auto session = ApertiumEngine().makeSession({"it"}, {"es"});
-    const auto fails = [&] { return errorOf<OnDeviceTranslationError>(session->prepareTranslation({})).has_value(); };
+    const auto fails = [&] {
+        return errorOf<OnDeviceTranslationError>(session->prepareTranslation({})).has_value();
+    };
 
     EXPECT_TRUE(fails()) << "no PackageKit";
 
@@ -173,7 +177,8 @@ TEST(ApertiumEngine, PreparingAPackAsksPackageKit)
     };
     EXPECT_FALSE(fails());
     EXPECT_THAT(packageKit.calls,
-                testing::ElementsAre("SetHints as interactive=true", "Resolve tas apertium-spa-ita", "SetHints as interactive=true",
+                testing::ElementsAre("SetHints as interactive=true", "Resolve tas apertium-spa-ita",
+                                     "SetHints as interactive=true",
                                      "InstallPackages tas apertium-spa-ita;1.0;all;debian"));
 
     packageKit.onInstall = [&] { packageKit.quit(); };

@@ -17,7 +17,8 @@ protected:
     AudioPlaybackDriving::Events recorded()
     {
         log.clear();
-        return {[this] { log << "started"; }, [this](bool succeeded) { log << (succeeded ? "finished" : "failed"); }};
+        return {[this] { log << "started"; },
+                [this](bool succeeded) { log << (succeeded ? "finished" : "failed"); }};
     }
     QStringList outcome()
     {

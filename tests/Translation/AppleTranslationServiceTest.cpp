@@ -54,7 +54,8 @@ TEST(AppleTranslationService, SaysWhyItCannotTranslate)
     OnDevice device(Capability::direct);
     device.engine.answer = "  ";
     for (const auto& [text, from, to, error] : cases)
-        EXPECT_EQ(errorOf<Error>(device.service.translate(text, {from}, {to}, {})), error) << from << '>' << to;
+        EXPECT_EQ(errorOf<Error>(device.service.translate(text, {from}, {to}, {})), error)
+            << from << '>' << to;
     EXPECT_TRUE(device.engine.preparations.isEmpty());
 
     EXPECT_EQ(OnDevice(Capability::none).start("Hello").error<Error>(), Error::unavailableProvider("apple"));

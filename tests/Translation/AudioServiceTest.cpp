@@ -1,6 +1,6 @@
+#include "Translation/Audio/AudioService.h"
 #include "Model/TranslationError.h"
 #include "Translation/Audio/AudioError.h"
-#include "Translation/Audio/AudioService.h"
 #include "support/FakeHTTPTransport.h"
 #include "support/Testing.h"
 
@@ -12,7 +12,10 @@ using testing::IsEmpty;
 
 struct FakePlayback final : AudioPlaybackDriving {
     void play(const QByteArray& data, Events given) override { begin("audio " + data, std::move(given)); }
-    void speak(const QString&, const LanguageCode& language, Events given) override { begin("voice " + language.rawValue, std::move(given)); }
+    void speak(const QString&, const LanguageCode& language, Events given) override
+    {
+        begin("voice " + language.rawValue, std::move(given));
+    }
     void stop() override { isSounding = false; }
 
     void begin(const QString& sound, Events given)
@@ -34,9 +37,13 @@ class AudioServiceTest : public testing::Test {
 protected:
     void play(const QString& text, const QString& language = "ru", const QString& provider = "google")
     {
-        service.play(text, {language}, provider, [this] { return isCurrent; }, [this](const SpeechPlaybackState& state) {
-            states << (state.is<SpeechPlaybackState::Idle>() ? "idle" : state.is<SpeechPlaybackState::Playing>() ? "playing" : "error");
-        });
+        service.play(
+            text, {language}, provider, [this] { return isCurrent; },
+            [this](const SpeechPlaybackState& state) {
+                states << (state.is<SpeechPlaybackState::Idle>()      ? "idle"
+                           : state.is<SpeechPlaybackState::Playing>() ? "playing"
+                                                                      : "error");
+            });
         drainEvents();
     }
 
@@ -72,7 +79,8 @@ TEST_F(AudioServiceTest, DownloadsAndPlays)
     EXPECT_TRUE(service.isActive());
     ASSERT_EQ(transport->requests.size(), 1);
     EXPECT_EQ(transport->requests[0].url.toEncoded(),
-              "https://translate.googleapis.com/translate_tts?client=gtx&ie=UTF-8&tl=zh-CN&q=C%2B%2B%20%26%20100%2541%20%D1%8F");
+              "https://translate.googleapis.com/"
+              "translate_tts?client=gtx&ie=UTF-8&tl=zh-CN&q=C%2B%2B%20%26%20100%2541%20%D1%8F");
 
     reply(200, "mp3");
     playback.events.onStarted();

@@ -12,7 +12,8 @@ QImage renderText(const QStringList& lines, const TextStyle& style)
     font.setPixelSize(style.pixelSize);
     const QString text = lines.join('\n');
 
-    QImage image(QFontMetrics(font).size(0, text).grownBy({margin, margin, margin, margin}), QImage::Format_RGB32);
+    QImage image(QFontMetrics(font).size(0, text).grownBy({margin, margin, margin, margin}),
+                 QImage::Format_RGB32);
     image.fill(style.isDark ? QColor("#202124") : Qt::white);
     QPainter painter(&image);
     painter.setFont(font);

@@ -14,13 +14,17 @@ public:
     ScriptedCommand(const QString& name, const QByteArray& script)
     {
         const QString path = m_folder.filePath(name);
-        if (!writePrivateFile(path, "#!/bin/sh\n" + script + '\n') || !QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner))
+        if (!writePrivateFile(path, "#!/bin/sh\n" + script + '\n') ||
+            !QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner))
             throw std::runtime_error("cannot write " + path.toStdString());
         m_environment.set("PATH", m_folder.path() + ':' + qEnvironmentVariable("PATH"));
         m_environment.set("NOTES", m_folder.filePath("notes"));
     }
 
-    QString notes() const { return QString::fromUtf8(readFile(m_folder.filePath("notes")).value_or("")).trimmed(); }
+    QString notes() const
+    {
+        return QString::fromUtf8(readFile(m_folder.filePath("notes")).value_or("")).trimmed();
+    }
 
 private:
     QTemporaryDir m_folder;

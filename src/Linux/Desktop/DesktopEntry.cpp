@@ -13,10 +13,12 @@ constexpr qint64 largestEntry = 1 << 20;
 
 QString unescaped(const QString& text)
 {
-    static const QHash<QChar, QChar> meanings{{'s', ' '}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'\\', '\\'}};
+    static const QHash<QChar, QChar> meanings{
+        {'s', ' '}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'\\', '\\'}};
     QString plain;
     for (qsizetype index = 0; index < text.size(); ++index) {
-        const bool isEscape = text[index] == '\\' && index + 1 < text.size() && meanings.contains(text[index + 1]);
+        const bool isEscape =
+            text[index] == '\\' && index + 1 < text.size() && meanings.contains(text[index + 1]);
         plain += isEscape ? meanings[text[++index]] : text[index];
     }
     return plain;

@@ -24,7 +24,10 @@ public:
     QString name() const { return m_name; }
     /// The file name of the program that it starts.
     QString programName() const;
-    bool hasCategory(const QString& category) const { return value("Categories").split(';').contains(category); }
+    bool hasCategory(const QString& category) const
+    {
+        return value("Categories").split(';').contains(category);
+    }
 
 private:
     QHash<QByteArray, QString> m_values;

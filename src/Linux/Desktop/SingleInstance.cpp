@@ -23,7 +23,8 @@ bool SingleInstance::claim()
     auto activate = QDBusMessage::createMethodCall(name, path, "org.freedesktop.Application", "Activate");
     activate << QVariantMap();
     // A holder that does not answer may have been on its way out.
-    return bus.call(activate, QDBus::Block, replyLimitMs).type() != QDBusMessage::ReplyMessage && bus.registerService(name);
+    return bus.call(activate, QDBus::Block, replyLimitMs).type() != QDBusMessage::ReplyMessage &&
+           bus.registerService(name);
 }
 
 void SingleInstance::Activate(const QVariantMap&)

@@ -17,8 +17,17 @@ constexpr std::pair<QStringView, QStringView> aliases[] = {{u"1Password", u"com.
                                                            {u"Code", u"com.microsoft.VSCode"}};
 
 /// For the terminals that come without a desktop entry, or whose entry does not lead to their windows.
-constexpr QStringView terminalClasses[] = {u"alacritty", u"cool-retro-term", u"Eterm", u"ghostty", u"guake", u"kitty", u"konsole", u"KOI8RXTerm", u"mlterm", u"rxvt", u"sakura",
-    u"st", u"st-256color", u"terminator", u"terminology", u"tilda", u"tilix", u"URxvt", u"UXTerm", u"org.wezfurlong.wezterm", u"XTerm", u"yakuake"};
+constexpr QStringView terminalClasses[] = {u"alacritty",   u"cool-retro-term",
+                                           u"Eterm",       u"ghostty",
+                                           u"guake",       u"kitty",
+                                           u"konsole",     u"KOI8RXTerm",
+                                           u"mlterm",      u"rxvt",
+                                           u"sakura",      u"st",
+                                           u"st-256color", u"terminator",
+                                           u"terminology", u"tilda",
+                                           u"tilix",       u"URxvt",
+                                           u"UXTerm",      u"org.wezfurlong.wezterm",
+                                           u"XTerm",       u"yakuake"};
 
 bool same(QStringView left, QStringView right)
 {
@@ -39,7 +48,8 @@ bool isInTerminal(const DesktopEntry& entry)
 QStringList entryFiles(const QString& folder)
 {
     QStringList paths;
-    for (QDirIterator files(folder, {'*' + entrySuffix}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+    for (QDirIterator files(folder, {'*' + entrySuffix}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();)
         paths << files.next();
     paths.sort();
     return paths;
@@ -87,14 +97,20 @@ ApplicationIdentity SystemApplicationCatalog::identify(const WindowClass& window
 
 const SystemApplicationCatalog::Installed* SystemApplicationCatalog::find(const WindowClass& window) const
 {
-    const auto namesWindow = [&](const QString& name) { return same(name, window.name) || same(name, window.instance); };
+    const auto namesWindow = [&](const QString& name) {
+        return same(name, window.name) || same(name, window.instance);
+    };
     // Surest first. A browser's web applications share its class and differ in the instance.
     const std::function<bool(const Installed&)> rules[] = {
-        [&](const Installed& app) { return !window.instance.isEmpty() && app.windowClass == window.instance; },
+        [&](const Installed& app) {
+            return !window.instance.isEmpty() && app.windowClass == window.instance;
+        },
         [&](const Installed& app) { return same(app.windowClass, window.name); },
         [&](const Installed& app) { return namesWindow(app.windowClass) || namesWindow(app.id); },
         [&](const Installed& app) { return namesWindow(app.id.section('.', -1)); },
-        [&](const Installed& app) { return namesWindow(app.programName) && app.windowClass.isEmpty() && !isInTerminal(app.entry); },
+        [&](const Installed& app) {
+            return namesWindow(app.programName) && app.windowClass.isEmpty() && !isInTerminal(app.entry);
+        },
     };
     const std::vector<Installed>& apps = installed();
     for (const auto& rule : rules) {
@@ -119,7 +135,8 @@ const std::vector<SystemApplicationCatalog::Installed>& SystemApplicationCatalog
     QSet<QString> seen;
     for (const QString& folder : m_folders) {
         for (const QString& path : entryFiles(folder)) {
-            const QString id = QDir(folder).relativeFilePath(path).chopped(entrySuffix.size()).replace('/', '-');
+            const QString id =
+                QDir(folder).relativeFilePath(path).chopped(entrySuffix.size()).replace('/', '-');
             const auto entry = seen.contains(id) ? std::nullopt : DesktopEntry::read(path);
             seen << id;
             if (entry && entry->value("Type") == "Application" && entry->value("Hidden") != "true") {

@@ -23,12 +23,15 @@ struct ApplicationIdentity {
     bool operator==(const ApplicationIdentity&) const = default;
 };
 
-/// The installed desktop entries. They are read at first use, and again when one of their folders has changed.
+/// The installed desktop entries. They are read at first use, and again when one of their folders has
+/// changed.
 class SystemApplicationCatalog final : public ApplicationCatalog {
 public:
     /// An entry in an earlier folder hides those with its id in later ones.
-    explicit SystemApplicationCatalog(QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
-        : m_folders(std::move(folders)) {}
+    explicit SystemApplicationCatalog(
+        QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
+        : m_folders(std::move(folders))
+    {}
 
     QString applicationsFolder() const override;
     std::optional<ExcludedApp> application(const QString& path) const override;

@@ -18,10 +18,15 @@ struct StartupSettings {
     const char* command;
 };
 
-constexpr StartupSettings startupSettings[] = {
-    {"XFCE", "xfce4-session-settings"}, {"KDE", "systemsettings kcm_autostart"}, {"KDE", "systemsettings5 kcm_autostart"},
-    {"X-Cinnamon", "cinnamon-settings startup"}, {"MATE", "mate-session-properties"}, {"LXQt", "lxqt-config-session"},
-    {"LXDE", "lxsession-edit"}, {"GNOME", "gnome-session-properties"}, {"GNOME", "gnome-tweaks"}};
+constexpr StartupSettings startupSettings[] = {{"XFCE", "xfce4-session-settings"},
+                                               {"KDE", "systemsettings kcm_autostart"},
+                                               {"KDE", "systemsettings5 kcm_autostart"},
+                                               {"X-Cinnamon", "cinnamon-settings startup"},
+                                               {"MATE", "mate-session-properties"},
+                                               {"LXQt", "lxqt-config-session"},
+                                               {"LXDE", "lxsession-edit"},
+                                               {"GNOME", "gnome-session-properties"},
+                                               {"GNOME", "gnome-tweaks"}};
 
 bool isSwitchedOff(const DesktopEntry& entry)
 {
@@ -49,11 +54,16 @@ LoginItemStatus SystemLoginItemBridge::status() const
 
 bool SystemLoginItemBridge::registerItem()
 {
-    const QStringList lines{"[Desktop Entry]", "Type=Application", "Name=Quillory",
+    const QStringList lines{"[Desktop Entry]",
+                            "Type=Application",
+                            "Name=Quillory",
                             "Exec=" + DesktopEntry::escapedCommand(m_executable),
                             "TryExec=" + DesktopEntry::escaped(m_executable),
-                            QString("Icon=") + BundleInfo::identifier, "Terminal=false", ""};
-    return status() != LoginItemStatus::notFound && QDir().mkpath(folder()) && writePrivateFile(entryPath(), lines.join('\n').toUtf8());
+                            QString("Icon=") + BundleInfo::identifier,
+                            "Terminal=false",
+                            ""};
+    return status() != LoginItemStatus::notFound && QDir().mkpath(folder()) &&
+           writePrivateFile(entryPath(), lines.join('\n').toUtf8());
 }
 
 bool SystemLoginItemBridge::unregisterItem()
@@ -66,7 +76,8 @@ void SystemLoginItemBridge::openSystemSettings()
     const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':');
     for (const auto& [desktop, command] : startupSettings) {
         const QStringList words = QString(command).split(' ');
-        if (desktops.contains(desktop, Qt::CaseInsensitive) && QProcess::startDetached(words.first(), words.sliced(1)))
+        if (desktops.contains(desktop, Qt::CaseInsensitive) &&
+            QProcess::startDetached(words.first(), words.sliced(1)))
             return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder()));

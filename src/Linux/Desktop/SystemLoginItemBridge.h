@@ -10,9 +10,12 @@ namespace quillory {
 /// The login item as an XDG autostart entry.
 class SystemLoginItemBridge final : public LoginItemBridging {
 public:
-    explicit SystemLoginItemBridge(QString executable = QCoreApplication::applicationFilePath(),
-                                   QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        : m_executable(std::move(executable)), m_configFolder(std::move(configFolder)) {}
+    explicit SystemLoginItemBridge(
+        QString executable = QCoreApplication::applicationFilePath(),
+        QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        : m_executable(std::move(executable))
+        , m_configFolder(std::move(configFolder))
+    {}
 
     LoginItemStatus status() const override;
     bool registerItem() override;

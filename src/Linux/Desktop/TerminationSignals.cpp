@@ -22,7 +22,8 @@ void wakeEventLoop(int)
 
 } // namespace
 
-TerminationSignals::TerminationSignals(std::function<void()> onSignal) : m_notifier(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), QSocketNotifier::Read)
+TerminationSignals::TerminationSignals(std::function<void()> onSignal)
+    : m_notifier(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), QSocketNotifier::Read)
 {
     wakeDescriptor = int(m_notifier.socket());
     QObject::connect(&m_notifier, &QSocketNotifier::activated, [onSignal = std::move(onSignal)] {
@@ -31,12 +32,12 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal) : m_notif
         onSignal();
     });
 
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = wakeEventLoop;
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
         // Whoever started us with a signal ignored, as nohup does, meant it.
-        struct sigaction inherited {};
+        struct sigaction inherited{};
         sigaction(number, nullptr, &inherited);
         if (number != SIGHUP || inherited.sa_handler != SIG_IGN)
             sigaction(number, &action, nullptr);

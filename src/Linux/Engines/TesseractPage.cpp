@@ -53,7 +53,8 @@ std::optional<Shades> printShades(const QImage& gray)
     const bool isPaperDark = median - darkest < lightest - median;
     Shades shades{};
     for (int shade = darkest; shade <= lightest; ++shade) {
-        const double lightness = double(isPaperDark ? lightest - shade : shade - darkest) / (lightest - darkest);
+        const double lightness =
+            double(isPaperDark ? lightest - shade : shade - darkest) / (lightest - darkest);
         shades[shade] = uchar(white * std::pow(lightness, hairlineDarkening));
     }
     return shades;
@@ -63,7 +64,8 @@ QImage enlarged(const QImage& image)
 {
     const double largest = std::sqrt(mostPixels / (double(image.width()) * image.height()));
     const double factor = std::min(pixelsPerPoint / image.devicePixelRatio(), largest);
-    return factor > 1 ? image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image;
+    return factor > 1 ? image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      : image;
 }
 
 } // namespace

@@ -15,6 +15,8 @@ struct TesseractReading {
     static TesseractReading parse(const QByteArray& table, const QRect& content);
 
     QString text() const;
+    /// Chinese or Japanese characters.
+    bool hasIdeographs() const;
     /// The mean over the characters; 0 without any.
     double confidence() const;
 };

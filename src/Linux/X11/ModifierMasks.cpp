@@ -15,7 +15,8 @@ ModifierMasks ModifierMasks::read(const XcbConnection& x)
         return masks;
     const xcb_setup_t& setup = *xcb_get_setup(x.get());
     const auto modifiers = x.reply(xcb_get_modifier_mapping_reply, xcb_get_modifier_mapping(x.get()));
-    const auto keymap = x.reply(xcb_get_keyboard_mapping_reply,
+    const auto keymap = x.reply(
+        xcb_get_keyboard_mapping_reply,
         xcb_get_keyboard_mapping(x.get(), setup.min_keycode, setup.max_keycode - setup.min_keycode + 1));
     if (!modifiers || !keymap)
         return masks;
@@ -24,7 +25,8 @@ ModifierMasks ModifierMasks::read(const XcbConnection& x)
         if (key < setup.min_keycode)
             return false;
         const std::ptrdiff_t count = keymap->keysyms_per_keycode;
-        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(keymap.get()) + (key - setup.min_keycode) * count;
+        const xcb_keysym_t* symbols =
+            xcb_get_keyboard_mapping_keysyms(keymap.get()) + (key - setup.min_keycode) * count;
         return std::count(symbols, symbols + count, symbol) > 0;
     };
     // Shift, Lock and Control are fixed; the five after them are the keymap's to give out.
@@ -40,7 +42,8 @@ ModifierMasks ModifierMasks::read(const XcbConnection& x)
 
     masks.alt = maskOf(XKB_KEY_Alt_L, masks.alt);
     masks.super = maskOf(XKB_KEY_Super_L, masks.super);
-    masks.locks |= (maskOf(XKB_KEY_Num_Lock, 0) | maskOf(XKB_KEY_Scroll_Lock, 0)) & ~(masks.alt | masks.super);
+    masks.locks |=
+        (maskOf(XKB_KEY_Num_Lock, 0) | maskOf(XKB_KEY_Scroll_Lock, 0)) & ~(masks.alt | masks.super);
     return masks;
 }
 

@@ -13,7 +13,8 @@ using Error = HotKeyRegistrationError;
 std::optional<int> xkbEventType(const XcbConnection& x)
 {
     const QByteArray name = "XKEYBOARD";
-    const auto extension = x.reply(xcb_query_extension_reply, xcb_query_extension(x.get(), name.size(), name.constData()));
+    const auto extension =
+        x.reply(xcb_query_extension_reply, xcb_query_extension(x.get(), name.size(), name.constData()));
     return extension && extension->present ? std::optional<int>(extension->first_event) : std::nullopt;
 }
 
@@ -40,7 +41,10 @@ int requestForEach(const XcbConnection& x, const QList<quint16>& states, auto re
 } // namespace
 
 SystemCarbonHotKeyBridge::SystemCarbonHotKeyBridge(XcbConnection& x, DiagnosticStore* diagnostics)
-    : m_x(x), m_diagnostics(diagnostics), m_masks(ModifierMasks::read(x)), m_xkbEventType(xkbEventType(x))
+    : m_x(x)
+    , m_diagnostics(diagnostics)
+    , m_masks(ModifierMasks::read(x))
+    , m_xkbEventType(xkbEventType(x))
     , m_events(x.subscribe([this](const xcb_generic_event_t& event) { return handleEvent(event); }))
 {}
 
@@ -79,7 +83,8 @@ void SystemCarbonHotKeyBridge::unregisterAll()
         unregister(m_hotKeys.begin()->first);
 }
 
-std::optional<Error> SystemCarbonHotKeyBridge::testCanRegister(KeyCombo combo, std::optional<HotKeyCommandID> ignoring)
+std::optional<Error> SystemCarbonHotKeyBridge::testCanRegister(KeyCombo combo,
+                                                               std::optional<HotKeyCommandID> ignoring)
 {
     // The server never reports a client's own grab as a conflict.
     if (const auto holder = holderOf(combo))
@@ -104,7 +109,8 @@ std::optional<Error> SystemCarbonHotKeyBridge::grab(KeyCombo combo)
     if (!key)
         return Error::CarbonError{XCB_VALUE};
     const int error = requestForEach(m_x, m_masks.statesFor(combo.modifiers), [&](quint16 state) {
-        return xcb_grab_key_checked(m_x.get(), false, m_x.root(), state, *key, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC);
+        return xcb_grab_key_checked(m_x.get(), false, m_x.root(), state, *key, XCB_GRAB_MODE_ASYNC,
+                                    XCB_GRAB_MODE_SYNC);
     });
     if (error == 0)
         return std::nullopt;
@@ -198,10 +204,14 @@ void SystemCarbonHotKeyBridge::followKeymap()
     }
 }
 
-void SystemCarbonHotKeyBridge::record(DiagnosticEvent::HotKeyAction action, HotKeyCommandID command, std::optional<qint32> status)
+void SystemCarbonHotKeyBridge::record(DiagnosticEvent::HotKeyAction action, HotKeyCommandID command,
+                                      std::optional<qint32> status)
 {
     if (m_diagnostics)
-        m_diagnostics->record({.kind = DiagnosticEvent::Kind::hotKey, .mode = modeOf(command), .hotKeyAction = action, .carbonStatus = status});
+        m_diagnostics->record({.kind = DiagnosticEvent::Kind::hotKey,
+                               .mode = modeOf(command),
+                               .hotKeyAction = action,
+                               .carbonStatus = status});
 }
 
 } // namespace quillory

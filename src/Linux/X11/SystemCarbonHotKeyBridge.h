@@ -24,7 +24,8 @@ public:
     void unregister(HotKeyCommandID command) override;
     void unregisterAll() override;
     bool isRegistered(HotKeyCommandID command) const override { return m_hotKeys.contains(command); }
-    std::optional<HotKeyRegistrationError> testCanRegister(KeyCombo combo, std::optional<HotKeyCommandID> ignoring) override;
+    std::optional<HotKeyRegistrationError> testCanRegister(KeyCombo combo,
+                                                           std::optional<HotKeyCommandID> ignoring) override;
     void installHandler(Handler onHotKeyPressed) override;
     void removeHandler() override { m_onHotKeyPressed = nullptr; }
 
@@ -40,7 +41,8 @@ private:
     std::optional<HotKeyCommandID> commandFor(const xcb_key_press_event_t& press) const;
     void allowKeyboard(xcb_allow_t mode);
     void followKeymap();
-    void record(DiagnosticEvent::HotKeyAction action, HotKeyCommandID command, std::optional<qint32> status = {});
+    void record(DiagnosticEvent::HotKeyAction action, HotKeyCommandID command,
+                std::optional<qint32> status = {});
 
     XcbConnection& m_x;
     DiagnosticStore* m_diagnostics;

@@ -11,16 +11,20 @@ namespace {
 constexpr auto activeWindow = "_NET_ACTIVE_WINDOW";
 constexpr auto currentDesktop = "_NET_CURRENT_DESKTOP";
 
-bool isSameApplication(const std::optional<RunningApplication>& left, const std::optional<RunningApplication>& right)
+bool isSameApplication(const std::optional<RunningApplication>& left,
+                       const std::optional<RunningApplication>& right)
 {
     if (!left || !right)
         return left == right;
-    return left->processIdentifier == right->processIdentifier && left->bundleIdentifier == right->bundleIdentifier;
+    return left->processIdentifier == right->processIdentifier &&
+           left->bundleIdentifier == right->bundleIdentifier;
 }
 
 } // namespace
 
-SystemWorkspace::SystemWorkspace(XcbConnection& x, const SystemApplicationCatalog& catalog) : m_x(x), m_catalog(catalog)
+SystemWorkspace::SystemWorkspace(XcbConnection& x, const SystemApplicationCatalog& catalog)
+    : m_x(x)
+    , m_catalog(catalog)
 {
     m_events = x.subscribe([this](const xcb_generic_event_t& event) {
         if (eventType(event) == XCB_PROPERTY_NOTIFY) {
@@ -36,7 +40,8 @@ SystemWorkspace::SystemWorkspace(XcbConnection& x, const SystemApplicationCatalo
 
 std::optional<RunningApplication> SystemWorkspace::frontmostApplication() const
 {
-    // Some window managers name no active window while an unmanaged one has the keyboard, and for a moment after.
+    // Some window managers name no active window while an unmanaged one has the keyboard, and for a moment
+    // after.
     xcb_window_t window = m_x.number(m_x.root(), activeWindow).value_or(XCB_NONE);
     if (window == XCB_NONE)
         window = focusedTopLevel();
@@ -64,14 +69,19 @@ void SystemWorkspace::activate(const RunningApplication& application)
     if (window == XCB_NONE)
         return;
     if (!m_x.number(m_x.root(), "_NET_SUPPORTING_WM_CHECK")) {
-        m_x.errorOf(xcb_set_input_focus_checked(m_x.get(), XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME));
+        m_x.errorOf(
+            xcb_set_input_focus_checked(m_x.get(), XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME));
         return;
     }
     // A request made for the user is exempt from focus-stealing prevention.
     constexpr quint32 fromUser = 2;
-    const xcb_client_message_event_t request{.response_type = XCB_CLIENT_MESSAGE, .format = 32, .window = window,
-        .type = m_x.atom(activeWindow), .data = {.data32 = {fromUser, XCB_CURRENT_TIME}}};
-    xcb_send_event(m_x.get(), false, m_x.root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    const xcb_client_message_event_t request{.response_type = XCB_CLIENT_MESSAGE,
+                                             .format = 32,
+                                             .window = window,
+                                             .type = m_x.atom(activeWindow),
+                                             .data = {.data32 = {fromUser, XCB_CURRENT_TIME}}};
+    xcb_send_event(m_x.get(), false, m_x.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
     m_x.flush();
 }
@@ -104,7 +114,8 @@ xcb_window_t SystemWorkspace::focusedTopLevel() const
 
 bool SystemWorkspace::isUnmanaged(xcb_window_t window) const
 {
-    const auto attributes = m_x.reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(m_x.get(), window));
+    const auto attributes =
+        m_x.reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(m_x.get(), window));
     return !attributes || attributes->override_redirect;
 }
 
@@ -125,7 +136,8 @@ std::optional<RunningApplication> SystemWorkspace::applicationOf(xcb_window_t wi
         return application;
     }
 
-    const QStringList names = QString::fromUtf8(m_x.property(window, "WM_CLASS")).split(QChar(0), Qt::SkipEmptyParts);
+    const QStringList names =
+        QString::fromUtf8(m_x.property(window, "WM_CLASS")).split(QChar(0), Qt::SkipEmptyParts);
     if (names.isEmpty())
         return application.processIdentifier == 0 ? std::nullopt : std::optional(application);
 

@@ -14,7 +14,10 @@ public:
 
     std::optional<RunningApplication> frontmostApplication() const override;
     std::optional<RunningApplication> runningApplication(qint64 processIdentifier) const override;
-    bool isTerminated(const RunningApplication& application) const override { return windowOf(application) == XCB_NONE; }
+    bool isTerminated(const RunningApplication& application) const override
+    {
+        return windowOf(application) == XCB_NONE;
+    }
     void activate(const RunningApplication& application) override;
     bool openURL(const QUrl& url) override;
 

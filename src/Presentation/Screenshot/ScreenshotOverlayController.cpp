@@ -80,9 +80,9 @@ void ScreenshotOverlayController::setUpWindows()
 void ScreenshotOverlayController::addOverlay(const DisplaySnapshot& display, QScreen& screen)
 {
     auto window = std::make_unique<ScreenshotOverlayWindow>(screen);
-    window->onSelectionChanged = [this, id = display.id] {
+    window->onSelectionChanged = [this, changed = window.get()] {
         for (const Overlay& other : m_overlays) {
-            if (other.displayID != id)
+            if (other.window.get() != changed)
                 other.window->resetSelection();
         }
     };

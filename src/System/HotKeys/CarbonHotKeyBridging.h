@@ -22,7 +22,8 @@ public:
     virtual void unregisterAll() = 0;
     virtual bool isRegistered(HotKeyCommandID command) const = 0;
     /// Why the combination is not free; the hot key of `ignoring` does not count. Changes nothing.
-    virtual std::optional<HotKeyRegistrationError> testCanRegister(KeyCombo combo, std::optional<HotKeyCommandID> ignoring) = 0;
+    virtual std::optional<HotKeyRegistrationError>
+    testCanRegister(KeyCombo combo, std::optional<HotKeyCommandID> ignoring) = 0;
     /// May throw.
     virtual void installHandler(Handler onHotKeyPressed) = 0;
     virtual void removeHandler() = 0;

@@ -18,9 +18,15 @@ DiagnosticEvent::Registration registrationOf(const HotKeyStatus& status)
 
 } // namespace
 
-HotKeyManager::HotKeyManager(SettingsStore& settings, CarbonHotKeyBridging& bridge, ActiveApplicationMonitoring& monitor,
-                  std::optional<Duration> healthInterval, const SecureInputStatus& secureInput, Clock& clock)
-    : m_settings(settings), m_bridge(bridge), m_monitor(monitor), m_healthInterval(healthInterval), m_secureInput(secureInput), m_clock(clock)
+HotKeyManager::HotKeyManager(SettingsStore& settings, CarbonHotKeyBridging& bridge,
+                             ActiveApplicationMonitoring& monitor, std::optional<Duration> healthInterval,
+                             const SecureInputStatus& secureInput, Clock& clock)
+    : m_settings(settings)
+    , m_bridge(bridge)
+    , m_monitor(monitor)
+    , m_healthInterval(healthInterval)
+    , m_secureInput(secureInput)
+    , m_clock(clock)
 {}
 
 HotKeyManager::~HotKeyManager()
@@ -40,7 +46,8 @@ void HotKeyManager::start()
         m_bridge.installHandler([this](HotKeyCommandID command) { handlePress(modeOf(command)); });
     } catch (const HotKeyRegistrationError& error) {
         for (const TranslationMode mode : allCases<TranslationMode>())
-            setStatus(mode, HotKeyStatus::Failed{KeyCombo{}, HotKeyRegistrationError::InstallationFailed{-1}});
+            setStatus(mode,
+                      HotKeyStatus::Failed{KeyCombo{}, HotKeyRegistrationError::InstallationFailed{-1}});
         record(Action::handlerFailed, std::nullopt, error.diagnosticStatus());
         return;
     }
@@ -181,7 +188,8 @@ HotKeyStatus HotKeyManager::putInForce(TranslationMode mode)
     if (!combo)
         return HotKeyStatus::Unassigned{};
 
-    const bool isInScope = m_settings.exclusionScope() == ExclusionScope::allShortcuts || mode == TranslationMode::selection;
+    const bool isInScope =
+        m_settings.exclusionScope() == ExclusionScope::allShortcuts || mode == TranslationMode::selection;
     if (isInScope && isActiveApplicationExcluded())
         return HotKeyStatus::DisabledByExclusion{*combo, *m_activeBundleID()};
     if (const auto duplicate = duplicateOf(*combo, mode))
@@ -198,7 +206,9 @@ HotKeyStatus HotKeyManager::putInForce(TranslationMode mode)
 bool HotKeyManager::isActiveApplicationExcluded() const
 {
     const std::optional<QString>& bundleID = m_activeBundleID();
-    return bundleID && std::ranges::any_of(m_settings.exclusions(), [&](const ExcludedApp& excluded) { return excluded.matches(*bundleID); });
+    return bundleID && std::ranges::any_of(m_settings.exclusions(), [&](const ExcludedApp& excluded) {
+               return excluded.matches(*bundleID);
+           });
 }
 
 std::optional<HotKeyRegistrationError> HotKeyManager::duplicateOf(KeyCombo combo, TranslationMode mode) const
@@ -215,7 +225,11 @@ void HotKeyManager::record(Action action, std::optional<TranslationMode> mode, s
     DiagnosticStore& diagnostics = m_settings.diagnostics();
     if (!diagnostics.isEnabled())
         return;
-    diagnostics.record({.kind = DiagnosticEvent::Kind::hotKey, .mode = mode, .hotKeyAction = action, .hotKeySnapshot = snapshot(), .carbonStatus = status});
+    diagnostics.record({.kind = DiagnosticEvent::Kind::hotKey,
+                        .mode = mode,
+                        .hotKeyAction = action,
+                        .hotKeySnapshot = snapshot(),
+                        .carbonStatus = status});
 }
 
 HotKeySnapshot HotKeyManager::snapshot() const

@@ -47,7 +47,10 @@ private:
 
     void evaluate();
     HotKeyStatus putInForce(TranslationMode mode);
-    void setStatus(TranslationMode mode, const HotKeyStatus& status) { m_statuses.at(std::size_t(mode)) = status; }
+    void setStatus(TranslationMode mode, const HotKeyStatus& status)
+    {
+        m_statuses.at(std::size_t(mode)) = status;
+    }
     bool isActiveApplicationExcluded() const;
     std::optional<HotKeyRegistrationError> duplicateOf(KeyCombo combo, TranslationMode mode) const;
 

@@ -10,8 +10,9 @@ std::optional<QString> WorkspaceApplicationMonitor::frontmostBundleIdentifier() 
 
 void WorkspaceApplicationMonitor::startMonitoring(Handler onActivation)
 {
-    QObject::connect(&m_workspace, &Workspace::didActivateApplication, &m_observer.emplace(),
-                     [this, onActivation = std::move(onActivation)] { onActivation(frontmostBundleIdentifier()); });
+    QObject::connect(
+        &m_workspace, &Workspace::didActivateApplication, &m_observer.emplace(),
+        [this, onActivation = std::move(onActivation)] { onActivation(frontmostBundleIdentifier()); });
 }
 
 } // namespace quillory
