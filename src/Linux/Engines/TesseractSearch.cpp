@@ -5,6 +5,7 @@
 #include "Support/Worker.h"
 #include "System/OCR/OCRError.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <vector>
 
@@ -34,6 +35,14 @@ Task<TesseractReading> read(TesseractPage page, QStringList models, std::stop_to
     co_return TesseractReading::parse(table, page.content);
 }
 
+/// Letters of the other alphabet are mostly accents that the first models misread.
+QString inMainAlphabet(QString text)
+{
+    static const QRegularExpression latin(R"(\p{Latin})");
+    static const QRegularExpression cyrillic(R"(\p{Cyrillic})");
+    return text.remove(text.count(latin) > text.count(cyrillic) ? cyrillic : latin);
+}
+
 class ModelSearch {
 public:
     ModelSearch(TesseractPage page, QList<Language> installed, std::stop_token stop)
@@ -47,9 +56,9 @@ public:
         m_tried = firstModels;
         m_best = co_await read(m_page, firstModels, m_stop);
         if (m_best.confidence() < unreadable) {
-            co_await tryAll(untried(Script::ideographic));
-            // These models know Latin letters too, but not their accents.
-            if (m_best.confidence() >= unreadable && m_best.hasIdeographs())
+            co_await tryAll(untried(Script::ideographic) + untried(Script::cyrillic));
+            // The ideographic models know Latin letters too, but not their accents.
+            if (m_best.confidence() >= (m_best.hasIdeographs() ? unreadable : excellent))
                 co_return m_best;
         }
         co_await tryLikelyLanguages();
@@ -69,7 +78,7 @@ private:
                 candidates.append({language.code});
         }
         const LanguageHypothesis guess =
-            LanguageRecognizer::hypotheses(m_best.text(), 1, candidates).value(0);
+            LanguageRecognizer::hypotheses(inMainAlphabet(m_best.text()), 1, candidates).value(0);
         const auto language = std::ranges::find(m_installed, guess.language.rawValue, &Language::code);
         if (language == m_installed.end())
             co_return;
