@@ -30,4 +30,24 @@ QUrl AppEndpoints::serviceBaseURL()
     return QUrl(QUILLORY_SERVICE_URL);
 }
 
+QUrl AppEndpoints::downloadPage()
+{
+    return appendingPath(website(), "download");
+}
+
+QUrl AppEndpoints::updateFeed()
+{
+    return QUrl(QUILLORY_UPDATE_FEED);
+}
+
+QUrl AppEndpoints::primaryDownload(const QString& path)
+{
+    return appendingPath(QUrl(QUILLORY_DOWNLOADS_URL), path);
+}
+
+QUrl AppEndpoints::fallbackDownload(const QString& path)
+{
+    return appendingPath(QUrl(QUILLORY_REPOSITORY_URL), "releases/download/" + path);
+}
+
 } // namespace quillory

@@ -14,6 +14,12 @@ QUrl supportEmail();
 /// Where diagnostics reports go.
 QUrl serviceBaseURL();
 
+QUrl downloadPage();
+QUrl updateFeed();
+/// Where a release's archive lies, by its path, on the primary download host and on the fallback host.
+QUrl primaryDownload(const QString& path);
+QUrl fallbackDownload(const QString& path);
+
 } // namespace AppEndpoints
 
 } // namespace quillory

@@ -6,7 +6,7 @@ namespace quillory {
 
 BundleInfo BundleInfo::main()
 {
-    return {QUILLORY_VERSION, QUILLORY_BUILD, QUILLORY_CHANNEL};
+    return {QUILLORY_VERSION, QUILLORY_BUILD, QUILLORY_CHANNEL, QUILLORY_UPDATE_KEY};
 }
 
 } // namespace quillory

@@ -12,6 +12,8 @@ struct BundleInfo {
     QString version;
     QString build;
     QString distributionChannel;
+    /// In Base64; empty in a build that cannot verify updates.
+    QString updatePublicKey;
 
     static BundleInfo main();
 };
