@@ -10,7 +10,8 @@ namespace quillory {
 
 std::optional<InstalledTree> InstalledTree::read(const QString& folder)
 {
-    auto tree = json::tryDecode<InstalledTree>(json::parse(readFile(folder + "/share/quillory/release.json").value_or("")));
+    auto tree = json::tryDecode<InstalledTree>(
+        json::parse(readFile(folder + "/share/quillory/release.json").value_or("")));
     if (tree)
         tree->folder = folder;
     return tree;
@@ -18,18 +19,22 @@ std::optional<InstalledTree> InstalledTree::read(const QString& folder)
 
 bool InstalledTree::isComplete() const
 {
-    return QFileInfo(executableIn(folder)).isExecutable()
-        && std::ranges::all_of(files, [this](const QString& file) { return QFileInfo(folder + '/' + file).isFile(); });
+    return QFileInfo(executableIn(folder)).isExecutable() &&
+           std::ranges::all_of(
+               files, [this](const QString& file) { return QFileInfo(folder + '/' + file).isFile(); });
 }
 
 bool InstalledTree::ownsFolder() const
 {
     const QDir root(folder);
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
         const QString name = root.relativeFilePath(entry.filePath());
-        const auto accountsForEntry = [&](const QString& file) { return entry.isDir() ? file.startsWith(name + '/') : file == name; };
+        const auto accountsForEntry = [&](const QString& file) {
+            return entry.isDir() ? file.startsWith(name + '/') : file == name;
+        };
         if (std::ranges::none_of(files, accountsForEntry))
             return false;
     }

@@ -29,11 +29,14 @@ const unsigned char* bytesOf(const QByteArray& data)
 
 void writeEntry(archive* reader, const QString& path, bool isExecutable)
 {
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::Permissions permissions =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     if (isExecutable)
         permissions |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     QFile file(path);
-    require(QDir().mkpath(QFileInfo(path).path()) && file.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered, permissions), UpdateError::installationFailed);
+    require(QDir().mkpath(QFileInfo(path).path()) &&
+                file.open(QFile::WriteOnly | QFile::NewOnly | QFile::Unbuffered, permissions),
+            UpdateError::installationFailed);
 
     QByteArray block(1 << 16, Qt::Uninitialized);
     while (const la_ssize_t size = archive_read_data(reader, block.data(), block.size())) {
@@ -56,18 +59,22 @@ void flushFolder(const QString& path)
 void ReleaseArchive::verify(const QByteArray& archive, const UpdateItem& item, const QByteArray& publicKey)
 {
     const auto signature = decodeBase64(item.signature.value_or(""), crypto_sign_BYTES);
-    require(quint64(archive.size()) == item.contentLength && signature && publicKey.size() == crypto_sign_PUBLICKEYBYTES && sodium_init() >= 0
-                && crypto_sign_verify_detached(bytesOf(*signature), bytesOf(archive), archive.size(), bytesOf(publicKey)) == 0,
+    require(quint64(archive.size()) == item.contentLength && signature &&
+                publicKey.size() == crypto_sign_PUBLICKEYBYTES && sodium_init() >= 0 &&
+                crypto_sign_verify_detached(bytesOf(*signature), bytesOf(archive), archive.size(),
+                                            bytesOf(publicKey)) == 0,
             UpdateError::notAuthentic);
 }
 
 void ReleaseArchive::unpack(const QByteArray& archive, const QString& folder)
 {
-    const std::unique_ptr<struct archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
+    const std::unique_ptr<struct archive, decltype(&archive_read_free)> reader(archive_read_new(),
+                                                                               archive_read_free);
     archive_read_support_format_tar(reader.get());
     archive_read_support_filter_gzip(reader.get());
     archive_read_support_filter_xz(reader.get());
-    require(archive_read_open_memory(reader.get(), archive.constData(), archive.size()) == ARCHIVE_OK, UpdateError::invalidArchive);
+    require(archive_read_open_memory(reader.get(), archive.constData(), archive.size()) == ARCHIVE_OK,
+            UpdateError::invalidArchive);
     require(QDir().mkdir(folder), UpdateError::installationFailed);
 
     archive_entry* entry = nullptr;
@@ -78,12 +85,15 @@ void ReleaseArchive::unpack(const QByteArray& archive, const QString& folder)
         // Folders are made as their files need them.
         if (archive_entry_filetype(entry) == AE_IFDIR)
             continue;
-        require(archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry), UpdateError::invalidArchive);
+        require(archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry),
+                UpdateError::invalidArchive);
         writeEntry(reader.get(), folder + '/' + name, archive_entry_perm(entry) & S_IXUSR);
     }
 
     flushFolder(folder);
-    for (QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories); folders.hasNext();)
+    for (QDirIterator folders(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         folders.hasNext();)
         flushFolder(folders.next());
 }
 

@@ -19,7 +19,8 @@ namespace quillory {
 class StagedUpdate::Lock {
 public:
     explicit Lock(const QString& folder)
-        : m_descriptor(open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
+        : m_descriptor(
+              open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
         , m_isHeld(flock(m_descriptor, LOCK_EX | LOCK_NB) == 0)
     {}
     Lock(const Lock&) = delete;
@@ -44,7 +45,8 @@ void StagedUpdate::checkReplaceable(const QString& installation)
         throw UpdateError{UpdateError::folderShared};
 }
 
-StagedUpdate::StagedUpdate(const QByteArray& archive, const UpdateItem& item, const QByteArray& publicKey, QString installation)
+StagedUpdate::StagedUpdate(const QByteArray& archive, const UpdateItem& item, const QByteArray& publicKey,
+                           QString installation)
     : m_installation(std::move(installation))
 {
     ReleaseArchive::verify(archive, item, publicKey);
@@ -58,7 +60,8 @@ StagedUpdate::StagedUpdate(const QByteArray& archive, const UpdateItem& item, co
 
     // The feed is not signed: only this stops it from passing off an old release as a new one.
     const auto staged = InstalledTree::read(tree());
-    if (!staged || QString::number(staged->build) != item.build || staged->version != item.displayVersion || !staged->isComplete())
+    if (!staged || QString::number(staged->build) != item.build || staged->version != item.displayVersion ||
+        !staged->isComplete())
         throw UpdateError{UpdateError::invalidArchive};
     keepDesktopEntryWorking();
 }
@@ -69,16 +72,19 @@ void StagedUpdate::install()
     checkReplaceable(m_installation);
     const auto staged = InstalledTree::read(tree());
     const auto installed = InstalledTree::read(m_installation);
-    if (!staged || !installed || !staged->isComplete() || staged->build <= installed->build
-        || !QFile::setPermissions(tree(), QFile::permissions(m_installation))
-        || renameat2(AT_FDCWD, QFile::encodeName(tree()).constData(), AT_FDCWD, QFile::encodeName(m_installation).constData(), RENAME_EXCHANGE) != 0)
+    if (!staged || !installed || !staged->isComplete() || staged->build <= installed->build ||
+        !QFile::setPermissions(tree(), QFile::permissions(m_installation)) ||
+        renameat2(AT_FDCWD, QFile::encodeName(tree()).constData(), AT_FDCWD,
+                  QFile::encodeName(m_installation).constData(), RENAME_EXCHANGE) != 0)
         throw UpdateError{UpdateError::installationFailed};
 }
 
 void StagedUpdate::removeAbandonedFolders() const
 {
-    for (const QFileInfo& sibling : QFileInfo(m_installation).dir().entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
-        if (sibling.filePath().startsWith(stagingPrefix()) && sibling.ownerId() == getuid() && Lock(sibling.filePath()).isHeld())
+    for (const QFileInfo& sibling :
+         QFileInfo(m_installation).dir().entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
+        if (sibling.filePath().startsWith(stagingPrefix()) && sibling.ownerId() == getuid() &&
+            Lock(sibling.filePath()).isHeld())
             QDir(sibling.filePath()).removeRecursively();
     }
 }
@@ -90,7 +96,10 @@ void StagedUpdate::keepDesktopEntryWorking() const
     auto entry = readFile(file.fileName());
     if (!entry)
         return;
-    entry->replace("\nExec=quillory\n", "\nExec=" + DesktopEntry::escapedCommand(InstalledTree::executableIn(m_installation)).toUtf8() + '\n');
+    entry->replace(
+        "\nExec=quillory\n",
+        "\nExec=" + DesktopEntry::escapedCommand(InstalledTree::executableIn(m_installation)).toUtf8() +
+            '\n');
     if (!file.open(QFile::WriteOnly) || file.write(*entry) != entry->size() || !file.commit())
         throw UpdateError{UpdateError::installationFailed};
 }

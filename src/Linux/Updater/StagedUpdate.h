@@ -14,7 +14,8 @@ public:
     /// Passes an installation that can be replaced: one that this user can write, with a folder of its own.
     static void checkReplaceable(const QString& installation);
 
-    StagedUpdate(const QByteArray& archive, const UpdateItem& item, const QByteArray& publicKey, QString installation);
+    StagedUpdate(const QByteArray& archive, const UpdateItem& item, const QByteArray& publicKey,
+                 QString installation);
 
     /// Exchanges the two folders in one step: whenever it is interrupted, one whole version is in place.
     void install();

@@ -22,7 +22,8 @@ constexpr Duration longestSleep = 1h;
 constexpr qint64 megabyte = 1 << 20;
 
 /// Throws `failure`, with what went wrong.
-Task<QByteArray> fetch(QUrl url, HTTPSession::Configuration limits, HTTPSession::Progress onProgress, UpdateError::Code failure, std::stop_token stop)
+Task<QByteArray> fetch(QUrl url, HTTPSession::Configuration limits, HTTPSession::Progress onProgress,
+                       UpdateError::Code failure, std::stop_token stop)
 {
     try {
         if (url.scheme() != "https")
@@ -44,8 +45,12 @@ Task<QByteArray> fetch(QUrl url, HTTPSession::Configuration limits, HTTPSession:
 
 } // namespace
 
-SystemUpdater::SystemUpdater(Configuration configuration, Clock& clock, UpdateUserDriver& driver, UpdaterDelegate& delegate)
-    : m_configuration(std::move(configuration)), m_clock(clock), m_driver(driver), m_delegate(delegate)
+SystemUpdater::SystemUpdater(Configuration configuration, Clock& clock, UpdateUserDriver& driver,
+                             UpdaterDelegate& delegate)
+    : m_configuration(std::move(configuration))
+    , m_clock(clock)
+    , m_driver(driver)
+    , m_delegate(delegate)
 {}
 
 void SystemUpdater::start()
@@ -74,7 +79,8 @@ Task<> SystemUpdater::checkDaily(std::stop_token stop)
 {
     for (Duration wait = launchDelay;;) {
         co_await m_clock.sleep(wait, stop);
-        const Duration elapsed = lastCheckDate() ? Duration(lastCheckDate()->msecsTo(m_clock.now())) : checkInterval;
+        const Duration elapsed =
+            lastCheckDate() ? Duration(lastCheckDate()->msecsTo(m_clock.now())) : checkInterval;
         const bool isDue = elapsed >= checkInterval || elapsed < 0ms;
         if (isDue)
             check(UpdateCheck::background);
@@ -89,7 +95,8 @@ Task<> SystemUpdater::runCycle(UpdateCheck kind, std::stop_token stop)
     try {
         const UpdateItem item = co_await findUpdate(stop);
         if (!item.isInformationOnly)
-            co_await runOnWorker([folder = m_configuration.installation] { StagedUpdate::checkReplaceable(folder); }, stop);
+            co_await runOnWorker(
+                [folder = m_configuration.installation] { StagedUpdate::checkReplaceable(folder); }, stop);
         if (isWatched || item.isInformationOnly) {
             const bool isWanted = co_await m_driver.showUpdateFound(item, stop);
             if (!isWanted || item.isInformationOnly)
@@ -113,7 +120,8 @@ Task<> SystemUpdater::runCycle(UpdateCheck kind, std::stop_token stop)
 Task<UpdateItem> SystemUpdater::findUpdate(std::stop_token stop)
 {
     const QUrl url = m_delegate.feedURL().value_or(m_configuration.feedURL);
-    const auto item = newestRelease(co_await fetch(url, {.timeout = 1min, .maximumBodySize = megabyte}, {}, UpdateError::feedUnavailable, stop));
+    const auto item = newestRelease(co_await fetch(url, {.timeout = 1min, .maximumBodySize = megabyte}, {},
+                                                   UpdateError::feedUnavailable, stop));
     if (!item || item->build.toLongLong() <= m_configuration.running.build.toLongLong())
         throw UpdateError{UpdateError::noUpdate};
     co_return UpdateItem(*item);
@@ -125,11 +133,14 @@ Task<> SystemUpdater::fetchAndStage(UpdateItem item, std::stop_token stop)
     m_delegate.willDownload(item, address);
 
     const auto length = qint64(item.contentLength);
-    const auto report = [this, length](qint64 received) { m_driver.showDownloadProgress(received < length ? double(received) / double(length) : 1); };
+    const auto report = [this, length](qint64 received) {
+        m_driver.showDownloadProgress(received < length ? double(received) / double(length) : 1);
+    };
     QByteArray archive;
     try {
         // The margin is for a host's error page.
-        archive = co_await fetch(address, {.timeout = 2h, .maximumBodySize = length + megabyte}, report, UpdateError::downloadFailed, stop);
+        archive = co_await fetch(address, {.timeout = 2h, .maximumBodySize = length + megabyte}, report,
+                                 UpdateError::downloadFailed, stop);
     } catch (const UpdateError& error) {
         m_delegate.downloadFailed(error);
         throw;

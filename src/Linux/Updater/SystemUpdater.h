@@ -26,7 +26,8 @@ public:
         std::function<void(const QString& executable)> relaunch;
     };
 
-    SystemUpdater(Configuration configuration, Clock& clock, UpdateUserDriver& driver, UpdaterDelegate& delegate);
+    SystemUpdater(Configuration configuration, Clock& clock, UpdateUserDriver& driver,
+                  UpdaterDelegate& delegate);
 
     void start() override;
     std::optional<QDateTime> lastCheckDate() const override { return m_configuration.lastCheckDate; }

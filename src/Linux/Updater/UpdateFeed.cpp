@@ -49,7 +49,8 @@ std::optional<UpdateItem> newestRelease(const QByteArray& feed)
                           .contentLength = newest.length.value_or(0),
                           .signature = newest.signature,
                           .isInformationOnly = newest.informationOnly.value_or(false)};
-    const bool isFetchable = item.fileURL && item.fileURL->scheme() == "https" && item.contentLength <= lengthLimit;
+    const bool isFetchable =
+        item.fileURL && item.fileURL->scheme() == "https" && item.contentLength <= lengthLimit;
     if (item.displayVersion.size() > versionLimit || !(item.isInformationOnly || isFetchable))
         throw UpdateError{UpdateError::feedUnavailable};
     return item;

@@ -4,7 +4,8 @@
 
 namespace quillory {
 
-/// The release with the highest build number in a feed, if it lists any. Throws UpdateError for a malformed feed:
+/// The release with the highest build number in a feed, if it lists any. Throws UpdateError for a malformed
+/// feed:
 ///
 ///     {"releases": [{"version": "1.2.0", "build": 7, "url": "https://…", "length": 9, "signature": "…"}]}
 ///

@@ -11,7 +11,8 @@ namespace quillory {
 
 enum class UpdateCheck { userInitiated, background };
 
-/// Finds, downloads and installs updates. One cycle runs at a time: a check, then the download of what it found.
+/// Finds, downloads and installs updates. One cycle runs at a time: a check, then the download of what it
+/// found.
 class AppUpdater {
 public:
     virtual ~AppUpdater() = default;

@@ -10,7 +10,8 @@ void FallbackUpdateUserDriver::prepareDownload(const UpdateItem& item, QUrl& add
         m_route.reset();
 }
 
-bool FallbackUpdateUserDriver::retryDownloadIfNeeded(AppUpdater& updater, UpdateCheck check, const std::optional<UpdateError>& error)
+bool FallbackUpdateUserDriver::retryDownloadIfNeeded(AppUpdater& updater, UpdateCheck check,
+                                                     const std::optional<UpdateError>& error)
 {
     if (!shouldSuppressError(error) || !updater.canCheck()) {
         resetDownload();

@@ -14,13 +14,17 @@ public:
     void prepareDownload(const UpdateItem& item, QUrl& address);
     void downloadFailed(const UpdateError& error) { m_route.failed(error); }
     /// At the end of a cycle: whether it has started the check that downloads from the fallback host.
-    bool retryDownloadIfNeeded(AppUpdater& updater, UpdateCheck check, const std::optional<UpdateError>& error);
+    bool retryDownloadIfNeeded(AppUpdater& updater, UpdateCheck check,
+                               const std::optional<UpdateError>& error);
     void resetDownload();
 
     Task<bool> showUpdateFound(UpdateItem item, std::stop_token stop) override;
     void showUpdaterError(const UpdateError& error) override;
 
-    void showDownload(const UpdateItem& item, std::function<void()> cancel) override { m_standard.showDownload(item, std::move(cancel)); }
+    void showDownload(const UpdateItem& item, std::function<void()> cancel) override
+    {
+        m_standard.showDownload(item, std::move(cancel));
+    }
     void showDownloadProgress(double fraction) override { m_standard.showDownloadProgress(fraction); }
     void showUpToDate() override { m_standard.showUpToDate(); }
     void dismiss() override { m_standard.dismiss(); }

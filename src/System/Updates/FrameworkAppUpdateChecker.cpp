@@ -2,8 +2,13 @@
 
 namespace quillory {
 
-FrameworkAppUpdateChecker::FrameworkAppUpdateChecker(Preferences& defaults, Clock& clock, UpdateUserDriver& standardDriver, Options options)
-    : m_clock(clock), m_options(std::move(options)), m_lastCheckDate(defaults), m_reminder(defaults, clock, m_options.prompt), m_downloadDriver(standardDriver)
+FrameworkAppUpdateChecker::FrameworkAppUpdateChecker(Preferences& defaults, Clock& clock,
+                                                     UpdateUserDriver& standardDriver, Options options)
+    : m_clock(clock)
+    , m_options(std::move(options))
+    , m_lastCheckDate(defaults)
+    , m_reminder(defaults, clock, m_options.prompt)
+    , m_downloadDriver(standardDriver)
 {
     if (!m_options.makeUpdater || usesManualDownloads())
         return;

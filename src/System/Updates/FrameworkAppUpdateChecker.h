@@ -22,7 +22,8 @@ public:
         std::optional<QUrl> customFeedURL;
     };
 
-    FrameworkAppUpdateChecker(Preferences& defaults, Clock& clock, UpdateUserDriver& standardDriver, Options options);
+    FrameworkAppUpdateChecker(Preferences& defaults, Clock& clock, UpdateUserDriver& standardDriver,
+                              Options options);
 
     std::optional<QDateTime> lastCheckDate() const override { return m_lastCheckDate(); }
     bool isChecking() const override { return m_isChecking(); }
@@ -36,7 +37,10 @@ public:
 
 private:
     std::optional<QUrl> feedURL() const override { return m_options.customFeedURL; }
-    void willDownload(const UpdateItem& item, QUrl& address) override { m_downloadDriver.prepareDownload(item, address); }
+    void willDownload(const UpdateItem& item, QUrl& address) override
+    {
+        m_downloadDriver.prepareDownload(item, address);
+    }
     void downloadFailed(const UpdateError& error) override { m_downloadDriver.downloadFailed(error); }
     void willInstallOnQuit(const UpdateItem& item, std::function<void()> installNow) override;
     void didFinishCycle(UpdateCheck kind, const std::optional<UpdateError>& error) override;

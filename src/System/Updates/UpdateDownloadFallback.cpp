@@ -10,13 +10,15 @@ std::optional<UpdateDownloadFallback::Archive> UpdateDownloadFallback::Archive::
 {
     static const QRegularExpression version(R"(\A[0-9]+\.[0-9]+\.[0-9]+\z)");
     static const QRegularExpression build(R"(\A[1-9][0-9]{0,9}\z)");
-    if (!version.match(item.displayVersion).hasMatch() || !build.match(item.build).hasMatch() || item.contentLength == 0
-        || !decodeBase64(item.signature.value_or(""), 64))
+    if (!version.match(item.displayVersion).hasMatch() || !build.match(item.build).hasMatch() ||
+        item.contentLength == 0 || !decodeBase64(item.signature.value_or(""), 64))
         return std::nullopt;
 
     const QString path = QString("v%1-%2/Quillory-%1.dmg").arg(item.displayVersion, item.build);
-    const Archive archive{AppEndpoints::primaryDownload(path), AppEndpoints::fallbackDownload(path), *item.signature, item.contentLength};
-    if (!archive.cdn.isValid() || !archive.github.isValid() || (item.fileURL != archive.cdn && item.fileURL != archive.github))
+    const Archive archive{AppEndpoints::primaryDownload(path), AppEndpoints::fallbackDownload(path),
+                          *item.signature, item.contentLength};
+    if (!archive.cdn.isValid() || !archive.github.isValid() ||
+        (item.fileURL != archive.cdn && item.fileURL != archive.github))
         return std::nullopt;
     return archive;
 }
@@ -47,8 +49,9 @@ bool UpdateDownloadFallback::isTransportFailure(const std::optional<UpdateError>
     if (!error->underlying)
         return true;
     const URLError::Code code = error->underlying->code;
-    return error->underlying->isUnreachable() || code == URLError::timedOut || code == URLError::resourceUnavailable
-        || code == URLError::badServerResponse || code == URLError::httpTooManyRedirects;
+    return error->underlying->isUnreachable() || code == URLError::timedOut ||
+           code == URLError::resourceUnavailable || code == URLError::badServerResponse ||
+           code == URLError::httpTooManyRedirects;
 }
 
 } // namespace quillory

@@ -13,7 +13,9 @@ constexpr Duration interval = 6h;
 } // namespace
 
 UpdateInstallReminder::UpdateInstallReminder(Preferences& defaults, Clock& clock, Prompt prompt)
-    : m_defaults(defaults), m_clock(clock), m_prompt(std::move(prompt))
+    : m_defaults(defaults)
+    , m_clock(clock)
+    , m_prompt(std::move(prompt))
 {}
 
 void UpdateInstallReminder::offer(const QString& version, std::function<void()> install)
