@@ -46,12 +46,39 @@ void AppEnvironment::shutdown()
 {
     m_translation.cancelChecks();
     m_hotKeyManager.shutdown();
+    if (m_settingsWindow)
+        m_settingsWindow->close();
     m_coordinator.shutdown();
     m_notchPanel.shutdown();
     m_displayGeometry.stop();
     m_backgroundTasks.cancelAll();
 }
 
-void AppEnvironment::openSettings(std::optional<SettingsSection>) {}
+void AppEnvironment::openSettings(std::optional<SettingsSection> section)
+{
+    if (!m_settingsWindow)
+        m_settingsWindow.emplace(settingsServices());
+    m_settingsWindow->show(section, true);
+}
+
+SettingsServices AppEnvironment::settingsServices()
+{
+    return {.settings = m_settings,
+            .language = m_languageStore,
+            .permissions = m_capture.permissionsManager,
+            .loginItem = m_loginItem,
+            .hotKeyManager = m_hotKeyManager,
+            .deepL = &m_translation.deepLConfiguration,
+            .openAI = &m_translation.openAIConfiguration,
+            .claude = &m_translation.claudeConfiguration,
+            .ollama = &m_translation.ollamaConfiguration,
+            .updateChecker = m_updates.checker,
+            .appearance = m_system.appearance,
+            .clock = m_system.clock,
+            .capabilities = m_system.capabilities,
+            .workspace = m_system.workspace,
+            .applications = m_system.applications,
+            .onDeviceEngine = m_system.onDeviceEngine};
+}
 
 } // namespace quillory

@@ -3,9 +3,10 @@
 #include "App/CaptureServices.h"
 #include "App/SystemServices.h"
 #include "App/TranslationServices.h"
+#include "App/UpdateServices.h"
 #include "Coordination/AppCoordinator.h"
 #include "Linux/X11/SystemCarbonHotKeyBridge.h"
-#include "Presentation/Settings/SettingsSection.h"
+#include "Presentation/Settings/SettingsWindowController.h"
 #include "Settings/Localization/LanguageStore.h"
 #include "Support/BackgroundTaskRegistry.h"
 #include "System/HotKeys/HotKeyManager.h"
@@ -26,6 +27,8 @@ public:
     void openSettings(std::optional<SettingsSection> section = std::nullopt);
 
 private:
+    SettingsServices settingsServices();
+
     SystemServices m_system;
     BackgroundTaskRegistry m_backgroundTasks;
     SettingsStore m_settings;
@@ -45,6 +48,11 @@ private:
     WorkspaceApplicationMonitor m_applicationMonitor{m_system.workspace};
     HotKeyManager m_hotKeyManager{m_settings, m_hotKeyBridge,       m_applicationMonitor,
                                   60s,        m_system.secureInput, m_system.clock};
+
+    UpdateServices m_updates{m_system.preferences, m_system.clock, m_system.workspace, m_system.appearance,
+                             m_languageStore};
+    /// Built on first use, so that the shortcuts work before it is.
+    std::optional<SettingsWindowController> m_settingsWindow;
 };
 
 } // namespace quillory
