@@ -168,7 +168,8 @@ void PrivateDesktop::press(const QString& keys) const
 
 void PrivateDesktop::type(const QString& text) const
 {
-    xdotool({"type", "--delay", "4", "--", text});
+    // To xdotool "\n" is the Linefeed key, which few programs know.
+    xdotool({"type", "--delay", "4", "--", QString(text).replace('\n', '\r')});
 }
 
 void PrivateDesktop::movePointer(QPoint position) const
