@@ -1,0 +1,111 @@
+#include "Linux/Desktop/DesktopEntry.h"
+#include "Linux/Updater/InstalledTree.h"
+#include "Platform/AppEndpoints.h"
+#include "Platform/BundleInfo.h"
+#include "Support/Files.h"
+#include "Support/Json.h"
+#include "support/RunningProgram.h"
+#include "support/Testing.h"
+
+#include <QDir>
+
+namespace quillory {
+namespace {
+
+/// An older copy is installed under the home folder, and the hosts offer this build as scripts/release packs
+/// it.
+struct SelfUpdate : testing::Test {
+    RunningProgram program;
+    PrivateDesktop& desktop = program.desktop;
+    const BundleInfo newer = BundleInfo::main();
+    const QString folder = desktop.home() + "/My $Apps/Quillory";
+    const QString executable = InstalledTree::executableIn(folder);
+
+    void SetUp() override
+    {
+        desktop.run("cmake", {"--install", BUILD_FOLDER, "--prefix", folder});
+        expectOwnWorkingTree();
+        ASSERT_FALSE(HasFailure());
+        InstalledTree older = InstalledTree::read(folder).value();
+        older.build = 0;
+        ASSERT_TRUE(
+            writePrivateFile(folder + "/share/quillory/release.json", json::serialize(json::encode(older))));
+        ASSERT_TRUE(QFile::remove(executable) && QFile::copy(RunningProgram::path() + "-older", executable));
+
+        const QString output = desktop.home() + "/release";
+        const QJsonValue entry =
+            json::parse(desktop.run(SOURCE_FOLDER "/scripts/release", {UPDATE_KEY, output, BUILD_FOLDER}));
+        const QString path = QString("v%1-%2/Quillory-%1.dmg").arg(newer.version, newer.build);
+        program.providers.respond = [=](const ReceivedRequest& request) -> ServerReply {
+            const QUrl url("https://" + request.host + request.path());
+            if (url == AppEndpoints::updateFeed())
+                return ServerReply::json({{"releases", QJsonArray{entry}}});
+            if (url == AppEndpoints::primaryDownload(path) || url == AppEndpoints::fallbackDownload(path))
+                return {.body = readFile(output + '/' + path).value()};
+            return {.status = 404};
+        };
+    }
+
+    /// Starts the older copy, and waits until its first check has led to the reminder.
+    TestProcess& launchAndAwaitReminder()
+    {
+        TestProcess& process = desktop.start(executable, {}, program.variables);
+        const QString title = "Quillory " + newer.version + " is ready to install";
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const auto reminder = desktop.x().window(title);
+                return reminder && desktop.x().focusedWindow() == reminder->id;
+            },
+            90s))
+            << process.errors().toStdString();
+        EXPECT_EQ(InstalledTree::read(folder).value().build, 0);
+        return process;
+    }
+
+    void expectOwnWorkingTree() const
+    {
+        const InstalledTree tree = InstalledTree::read(folder).value();
+        EXPECT_EQ(QString::number(tree.build), newer.build);
+        EXPECT_TRUE(tree.isComplete() && tree.ownsFolder());
+        EXPECT_THAT(
+            readFile(folder + "/share/applications/app.quillory.Quillory.desktop").value().split('\n'),
+            testing::Contains("Exec=" + DesktopEntry::escapedCommand(executable).toUtf8()));
+        EXPECT_EQ(QFileInfo(folder).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Quillory"});
+    }
+
+    void expectInstalledCopyOnScreen(qint64 previousPid) const
+    {
+        std::optional<XWindow> window;
+        ASSERT_TRUE(waitUntil(
+            [&] { return (window = desktop.x().window("Quillory")) && window->pid != previousPid; }, 60s));
+        EXPECT_EQ(QFileInfo(QString("/proc/%1/exe").arg(window->pid)).symLinkTarget(), executable);
+        EXPECT_NE(QFileInfo(executable).size(), QFileInfo(RunningProgram::path() + "-older").size());
+    }
+};
+
+TEST_F(SelfUpdate, AnInstalledCopyUpdatesItselfOnQuit)
+{
+    TestProcess& older = launchAndAwaitReminder();
+    desktop.press("Escape");
+    older.sendSignal(SIGTERM);
+    EXPECT_EQ(older.wait(60s), 0) << older.errors().toStdString();
+    expectOwnWorkingTree();
+
+    desktop.start(executable, {}, program.variables);
+    expectInstalledCopyOnScreen(older.pid());
+}
+
+TEST_F(SelfUpdate, InstallNowRelaunchesWhatCameFromTheFallbackHost)
+{
+    program.providers.unreachableHosts = {AppEndpoints::primaryDownload("").host()};
+    TestProcess& older = launchAndAwaitReminder();
+    EXPECT_TRUE(program.providers.tunnels.contains(program.providers.unreachableHosts.first()));
+    desktop.press("Return");
+    EXPECT_EQ(older.wait(60s), 0) << older.errors().toStdString();
+    expectOwnWorkingTree();
+    expectInstalledCopyOnScreen(older.pid());
+}
+
+} // namespace
+} // namespace quillory
