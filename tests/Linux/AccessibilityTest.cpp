@@ -73,6 +73,18 @@ TEST_F(Accessibility, ReadsQtProgramsOnTheBus)
     EXPECT_EQ(await(bridge.role(focusedControlOf(login), {})), AXRole::secureTextField);
 }
 
+TEST_F(Accessibility, PrimaryCountsOnlyForItsOwnerAndNeverForChromium)
+{
+    const AXElement program{ownSelection(desktop, "primary", "hunter2").pid()};
+    EXPECT_EQ(await(bridge.selectedText(program, {})), "hunter2");
+    EXPECT_TRUE(errorOf<AXError>(bridge.selectedText({program.processIdentifier + 1}, {})));
+
+    XcbConnection x;
+    const QString owner = QString::number(SelectionReader(x, clock, "PRIMARY").owner());
+    desktop.run("xprop", {"-id", owner, "-set", "WM_NAME", "Chromium clipboard"});
+    EXPECT_TRUE(errorOf<AXError>(bridge.selectedText(program, {})));
+}
+
 TEST(SystemPermissions, FollowTheBusAndTheKindOfSession)
 {
     ScopedEnvironment environment;

@@ -62,12 +62,21 @@ Task<QString> SystemAccessibilityBridge::selectedText(AXElement element, std::st
     if (!element.path.isEmpty())
         text = co_await ask([element](const AtSpiQuery& query) { return query.selectedText(element); },
                             elementLimit, stop);
-    // PRIMARY outlives the focus: most of the time it is what was once selected in some other program.
-    if (!text && m_x.processOf(m_primary.owner()) == element.processIdentifier)
+    if (!text && isPrimaryTheSelectionOf(element.processIdentifier))
         text = co_await m_primary.text(stop);
     if (!text)
         throw AXError::cannotComplete;
     co_return *text;
+}
+
+bool SystemAccessibilityBridge::isPrimaryTheSelectionOf(qint64 processIdentifier) const
+{
+    // PRIMARY outlives the focus: most of the time it is what was once selected in some other program.
+    const xcb_window_t owner = m_primary.owner();
+    // Chromium, and whatever is built on it, puts a selected password there in the clear and unmarked. It
+    // does refuse to copy one, so it is read through the clipboard.
+    return m_x.processOf(owner) == processIdentifier &&
+           m_x.property(owner, "WM_NAME") != "Chromium clipboard";
 }
 
 } // namespace quillory

@@ -22,6 +22,7 @@ private:
     template <class Question>
     Task<std::invoke_result_t<Question, AtSpiQuery>> ask(Question question, Duration limit,
                                                          std::stop_token stop);
+    bool isPrimaryTheSelectionOf(qint64 processIdentifier) const;
 
     AccessibilityBus& m_bus;
     const SystemSecureInputStatus& m_secureInput;

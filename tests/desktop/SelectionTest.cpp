@@ -1,0 +1,213 @@
+#include "Support/Files.h"
+#include "support/OtherPrograms.h"
+#include "support/RunningProgram.h"
+#include "support/Testing.h"
+
+#include <algorithm>
+#include <csignal>
+#include <xcb/xcb.h>
+
+namespace quillory {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Phase = DiagnosticEvent::Phase;
+using Failure = DiagnosticEvent::Failure;
+
+const QString sentence = "The quick brown fox jumps over the lazy dog";
+
+struct Selection : testing::Test {
+    RunningProgram program;
+    PrivateDesktop& desktop = program.desktop;
+
+    Selection() { program.launch(); }
+
+    QStringList sent() const { return program.providers.receivedTexts(); }
+
+    void pressShortcutAndAwait(Phase phase)
+    {
+        desktop.press("alt+d");
+        program.waitForPhase(phase);
+    }
+
+    std::optional<Failure> awaitFailure() { return program.waitForPhase(Phase::failure).failure; }
+
+    /// A Qt editor whose selection nothing but a copy can reach.
+    XWindow openEditorThatLostPrimary(const QString& mode)
+    {
+        const XWindow editor = openQtProgram(desktop, mode, sentence);
+        selectAll(desktop, sentence);
+        ownSelection(desktop, "primary", "another program's old selection");
+        return editor;
+    }
+
+    bool isAnyKeyDown() const
+    {
+        xcb_connection_t* x = desktop.x().connection();
+        const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keymap(
+            xcb_query_keymap_reply(x, xcb_query_keymap(x), nullptr), std::free);
+        return std::ranges::any_of(keymap->keys, std::identity());
+    }
+};
+
+TEST_F(Selection, OfAGtkEditorIsReadWithoutTouchingTheClipboard)
+{
+    TestProcess& clipboardOwner = ownSelection(desktop, "clipboard", "precious");
+    const XWindow editor = openGtkEditor(desktop, sentence);
+    selectAll(desktop, sentence);
+
+    // With the keys held, the shortcut's grab keeps the focus from the editor.
+    desktop.xdotool({"keydown", "alt+d"});
+    program.waitForPhase(Phase::result);
+    desktop.xdotool({"keyup", "alt+d"});
+
+    EXPECT_THAT(sent(), ElementsAre(sentence));
+    EXPECT_TRUE(clipboardOwner.isRunning()) << "xclip ends when it loses the clipboard";
+    program.closeHUD();
+    EXPECT_TRUE(waitUntil([&] { return desktop.x().focusedWindow() == editor.id; }));
+}
+
+TEST_F(Selection, OfAQtProgramOffTheBusIsItsPrimary)
+{
+    TestProcess& clipboardOwner = ownSelection(desktop, "clipboard", "precious");
+    openQtProgram(desktop, "edit", "Съешь ещё этих мягких булок");
+    selectAll(desktop, "Съешь ещё этих мягких булок");
+
+    pressShortcutAndAwait(Phase::result);
+    EXPECT_THAT(sent(), ElementsAre("Съешь ещё этих мягких булок"));
+    EXPECT_TRUE(clipboardOwner.isRunning());
+}
+
+TEST_F(Selection, OfATerminalIsReadButItsJobIsNeverDisturbed)
+{
+    const QString job =
+        R"(trap 'echo signal >>~/heard' INT QUIT; stty -icanon -echo; echo "$0"; cat >>~/heard)";
+    const XWindow terminal = desktop.open("XTerm", "xterm", {"-e", "sh", "-c", job, sentence});
+    const auto heard = [&] { return readFile(desktop.home() + "/heard"); };
+    ASSERT_TRUE(waitUntil([&] { return heard().has_value(); }));
+    ownSelection(desktop, "primary", "another program's old selection");
+
+    pressShortcutAndAwait(Phase::manualCopyHelp);
+    // Keys arrive in order: once this one has, nothing of ours is on its way.
+    desktop.press("z");
+    ASSERT_TRUE(waitUntil([&] { return heard()->endsWith('z'); }));
+    EXPECT_EQ(heard(), "z");
+    EXPECT_THAT(sent(), IsEmpty());
+
+    program.openHUD();
+    program.closeHUD();
+    desktop.movePointer(terminal.geometry.topLeft() + QPoint(2, 8));
+    desktop.xdotool({"mousedown", "1", "mousemove_relative", "400", "0", "mouseup", "1"});
+    ASSERT_TRUE(waitUntil([&] { return paste(desktop, "UTF8_STRING", "primary").startsWith("The quick"); }));
+    pressShortcutAndAwait(Phase::result);
+    EXPECT_THAT(sent(), ElementsAre(sentence));
+}
+
+TEST_F(Selection, InAPasswordFieldIsNeverSent)
+{
+    TestProcess& clipboardOwner = ownSelection(desktop, "clipboard", "precious");
+    openGtkLogin(desktop, "hunter2");
+    desktop.press("ctrl+a");
+    desktop.xdotool({"keydown", "alt+d"});
+    EXPECT_EQ(awaitFailure(), Failure::protectedSource);
+    desktop.xdotool({"keyup", "alt+d"});
+    program.closeHUD();
+
+    // The field beside it is read as any other.
+    desktop.press("Tab");
+    selectAll(desktop, "user name");
+    pressShortcutAndAwait(Phase::result);
+    program.closeHUD();
+
+    // Off the bus the field cannot be recognised, but it gives nothing away.
+    openQtProgram(desktop, "password", "hunter2");
+    desktop.press("ctrl+a");
+    pressShortcutAndAwait(Phase::manualCopyHelp);
+
+    EXPECT_THAT(sent(), ElementsAre("user name"));
+    EXPECT_TRUE(clipboardOwner.isRunning());
+}
+
+TEST_F(Selection, IsCopiedWithAltStillHeldAndTheClipboardIsPutBack)
+{
+    TestProcess& clipboardOwner = ownRichClipboard(desktop, "precious");
+    const QByteArrayList before = richClipboard(desktop);
+    openEditorThatLostPrimary("edit");
+
+    desktop.xdotool({"keydown", "alt", "key", "--delay", "200", "d"});
+    program.waitForPhase(Phase::result);
+    EXPECT_FALSE(isAnyKeyDown());
+    desktop.xdotool({"keyup", "alt"});
+
+    EXPECT_THAT(sent(), ElementsAre(sentence));
+    clipboardOwner.sendSignal(SIGKILL);
+    EXPECT_EQ(richClipboard(desktop), before);
+}
+
+TEST_F(Selection, ThatAPasswordManagerMarksSecretCountsAsNone)
+{
+    ownSelection(desktop, "clipboard", "precious");
+    openQtProgram(desktop, "vault", "hunter2");
+    selectAll(desktop, "hunter2");
+
+    desktop.press("alt+d");
+    EXPECT_EQ(awaitFailure(), Failure::noSelection);
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(paste(desktop), "precious");
+}
+
+TEST_F(Selection, ThatCannotBeReadIsCopiedByHand)
+{
+    ownSelection(desktop, "clipboard", "copied long ago");
+    const XWindow vault = openQtProgram(desktop, "vault", "hunter2");
+    pressShortcutAndAwait(Phase::manualCopyHelp);
+    EXPECT_EQ(desktop.x().focusedWindow(), vault.id);
+
+    // Neither an old clipboard nor a secret ends the help.
+    desktop.press("alt+d ctrl+a ctrl+c");
+    ASSERT_TRUE(waitUntil([&] { return paste(desktop) == "hunter2"; }));
+    desktop.press("alt+d");
+    for (int press = 0; press < 2; ++press) {
+        const auto command = program.waitForEvent([](const DiagnosticEvent& event) {
+            return event.kind == DiagnosticEvent::Kind::commandReceived;
+        });
+        EXPECT_EQ(command.phase, Phase::manualCopyHelp);
+    }
+    EXPECT_EQ(paste(desktop), "hunter2");
+
+    ownSelection(desktop, "clipboard", sentence);
+    pressShortcutAndAwait(Phase::result);
+    EXPECT_THAT(sent(), ElementsAre(sentence));
+}
+
+TEST_F(Selection, OfAFrozenProgramEndsInTheHelpAndNothingIsLeftWaitingForIt)
+{
+    ownSelection(desktop, "clipboard", "precious");
+    const XWindow editor = openGtkEditor(desktop, sentence);
+    selectAll(desktop, sentence);
+    kill(pid_t(editor.pid), SIGSTOP);
+
+    pressShortcutAndAwait(Phase::manualCopyHelp);
+    program.openHUD();
+    EXPECT_THAT(sent(), IsEmpty());
+
+    // By the time it hands out its selection again, it would have copied.
+    kill(pid_t(editor.pid), SIGCONT);
+    EXPECT_EQ(paste(desktop, "UTF8_STRING", "primary"), sentence.toUtf8());
+    EXPECT_EQ(paste(desktop), "precious");
+}
+
+TEST_F(Selection, IsNotCopiedOverAClipboardWhoseOwnerIsFrozen)
+{
+    TestProcess& clipboardOwner = ownSelection(desktop, "clipboard", "precious");
+    openEditorThatLostPrimary("edit");
+    clipboardOwner.sendSignal(SIGSTOP);
+
+    pressShortcutAndAwait(Phase::manualCopyHelp);
+    clipboardOwner.sendSignal(SIGCONT);
+    EXPECT_EQ(paste(desktop), "precious");
+}
+
+} // namespace
+} // namespace quillory
