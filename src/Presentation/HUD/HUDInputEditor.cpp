@@ -1,0 +1,115 @@
+#include "Presentation/HUD/HUDInputEditor.h"
+
+#include "Presentation/HUD/HUDColor.h"
+#include "Support/Observation.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace quillory {
+
+HUDInputEditor::HUDInputEditor(const HUDContext& context) : HUDTextView(context)
+{
+    setCursorWidth(2);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (m_isShown() && !m_isShowingDraft)
+            m_context.presentation.draft = currentText();
+    });
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, &HUDInputEditor::measure);
+    observe(this, [this] {
+        if (!m_isShown())
+            return;
+        const QString draft = m_context.presentation.draft();
+        untracked([&] { showDraft(draft); });
+    });
+}
+
+void HUDInputEditor::setEditorStyle(const Style& style)
+{
+    const QScopedValueRollback restyling(m_isShowingDraft, true);
+    m_style = style;
+    setTextStyle(style.font, style.color, style.lineHeight);
+    measure();
+}
+
+void HUDInputEditor::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !hasMarkedText()) {
+        if (!event->modifiers().testFlag(Qt::ShiftModifier))
+            return m_context.submit();
+        insertPlainText("\n");
+        ensureCursorVisible();
+    } else if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && m_context.presentation.displayedPhase().is<HUDPhase::Result>()) {
+        // The editor keeps the keyboard above a result, so these keys are the way to scroll a long one.
+        event->ignore();
+    } else {
+        HUDTextView::keyPressEvent(event);
+    }
+}
+
+/// Qt draws the caret by inverting what lies under it; painting over that gives it the accent colour.
+void HUDInputEditor::paintEvent(QPaintEvent* event)
+{
+    HUDTextView::paintEvent(event);
+    if (hasFocus() && !textCursor().hasSelection() && !hasMarkedText()) {
+        QPainter painter(viewport());
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.fillRect(QRect(cursorRect().topLeft(), QSize(cursorWidth(), cursorRect().height())), HUDColor::accent);
+    }
+}
+
+void HUDInputEditor::showEvent(QShowEvent* event)
+{
+    HUDTextView::showEvent(event);
+    m_isShown = true;
+    moveCursor(QTextCursor::End);
+    // The beginning of a result's source is what the user knows it by.
+    if (m_context.presentation.displayedPhase().is<HUDPhase::Result>())
+        verticalScrollBar()->setValue(0);
+    setFocus();
+}
+
+void HUDInputEditor::hideEvent(QHideEvent* event)
+{
+    HUDTextView::hideEvent(event);
+    m_isShown = false;
+    // Undo must not bring back a text of an earlier request.
+    document()->clearUndoRedoStacks();
+}
+
+void HUDInputEditor::showDraft(const QString& draft)
+{
+    const QString shown = currentText();
+    if (shown == draft || hasMarkedText())
+        return;
+    const QScopedValueRollback showing(m_isShowingDraft, true);
+    const int position = textCursor().position();
+    replaceText(draft);
+
+    QTextCursor caret = textCursor();
+    caret.movePosition(QTextCursor::End);
+    // A caret at the end stays there, so that typing goes on after a line break added by the hint.
+    if (position < shown.size())
+        caret.setPosition(std::min(position, caret.position()));
+    setTextCursor(caret);
+}
+
+void HUDInputEditor::measure()
+{
+    const int most = m_style.lineHeight * m_style.maximumLines;
+    const int height = textHeight();
+    setVerticalScrollBarPolicy(height > most ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_measuredHeight = std::clamp(height, m_style.lineHeight, most);
+}
+
+bool HUDInputEditor::hasMarkedText() const
+{
+    return !textCursor().block().layout()->preeditAreaText().isEmpty();
+}
+
+} // namespace quillory

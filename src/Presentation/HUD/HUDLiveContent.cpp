@@ -1,0 +1,103 @@
+#include "Presentation/HUD/HUDLiveContent.h"
+
+#include "Presentation/HUD/MotionTokens.h"
+#include "Presentation/HUD/NotchHUDShape.h"
+#include "Presentation/HUD/NotchHUDView.h"
+
+#include <QPainter>
+
+namespace quillory {
+
+HUDLiveContent::HUDLiveContent(const HUDContext& context, DisplayGeometryController& display, Clock& clock)
+    : m_context(context)
+    , m_motion(clock, [this] { showFrame(); })
+    , m_view(std::make_unique<NotchHUDView>(context, m_motion, this))
+{
+    const HUDPresentation& hud = context.presentation;
+    const auto requestedSize = [&hud] {
+        // A closing island keeps the size that it had.
+        return hud.state().phase.is<HUDPhase::Retracting, HUDPhase::Hidden>() ? std::nullopt : std::optional(hud.presentationSize());
+    };
+    m_observations.emplace_back(onChange(requestedSize, [&display](const auto& size) {
+        if (size)
+            display.resize(*size);
+    }));
+    m_observations.emplace_back(onChange([&display] { return display.geometry(); }, [this](const auto& geometry) { handleGeometryChange(geometry); }));
+    m_observations.emplace_back(onChange([&hud] { return hud.state().phase.is<HUDPhase::Retracting>(); }, [this](bool isRetracting) { handleRetraction(isRetracting); }));
+}
+
+HUDLiveContent::~HUDLiveContent() = default;
+
+void HUDLiveContent::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (isComposited()) {
+        if (m_motion.opacity() <= 0)
+            return;
+        const bool reduceMotion = m_context.reduceMotion();
+        painter.setOpacity(m_motion.opacity());
+        painter.drawImage(0, 0, m_shadow.image({.canvas = size(),
+            .caster = island().translated(0, MotionTokens::shadowY(reduceMotion)),
+            .radius = MotionTokens::shadowRadius(reduceMotion),
+            .opacity = MotionTokens::shadowOpacity(reduceMotion)}));
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline(), Qt::black);
+}
+
+void HUDLiveContent::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        m_motion.appear(m_size, m_context.reduceMotion());
+}
+
+void HUDLiveContent::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous()) {
+        m_motion.rest();
+        m_shadow.release();
+    }
+}
+
+void HUDLiveContent::handleGeometryChange(const std::optional<DisplayGeometry>& geometry)
+{
+    if (!geometry)
+        return;
+    m_size = geometry->frame.size();
+    m_view->layOut(*geometry);
+    showFrame();
+    if (isVisible())
+        m_motion.morph(m_size, m_context.reduceMotion());
+}
+
+void HUDLiveContent::handleRetraction(bool isRetracting)
+{
+    if (!isRetracting)
+        return m_motion.resume(m_size, m_context.reduceMotion());
+
+    m_context.presentation.cancelCopyFeedback();
+    m_context.presentation.cancelSpeaking();
+    m_context.presentation.cancelShake();
+    if (isVisible())
+        m_motion.retract(m_context.reduceMotion());
+}
+
+void HUDLiveContent::showFrame()
+{
+    // The shape is drawn for the final size and scaled, shoulders and corners with it.
+    const QRectF body = island();
+    const QRectF full(-m_size.width() / 2 - NotchHUDShape::shoulder, 0, m_size.width() + 2 * NotchHUDShape::shoulder, m_size.height());
+    QTransform placement = QTransform::fromTranslate(body.center().x(), 0);
+    placement.scale(body.width() / std::max<qreal>(m_size.width(), 1), body.height() / std::max<qreal>(m_size.height(), 1));
+    outline = placement.map(NotchHUDShape::path(full));
+    m_view->showFrame(body, m_motion.opacity());
+    update();
+}
+
+QRectF HUDLiveContent::island() const
+{
+    const QSizeF size = m_motion.size();
+    return {QPointF(DisplayGeometry::sideMargin + (m_size.width() - size.width()) / 2, 0), size};
+}
+
+} // namespace quillory
