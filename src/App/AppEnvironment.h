@@ -6,6 +6,7 @@
 #include "App/UpdateServices.h"
 #include "Coordination/AppCoordinator.h"
 #include "Linux/X11/SystemCarbonHotKeyBridge.h"
+#include "Presentation/HUD/HUDLiveContent.h"
 #include "Presentation/Settings/SettingsWindowController.h"
 #include "Settings/Localization/LanguageStore.h"
 #include "Support/BackgroundTaskRegistry.h"
@@ -39,7 +40,8 @@ private:
 
     DisplayGeometryController m_displayGeometry{m_system.displays};
     HUDPresentation m_presentation{m_system.clock};
-    HUDLiveContent m_hudContent{{m_presentation, m_languageStore, m_system.appearance}, m_displayGeometry, m_system.clock};
+    HUDLiveContent m_hudContent{
+        {m_presentation, m_languageStore, m_system.appearance}, m_displayGeometry, m_system.clock};
     NotchPanelController m_notchPanel{m_displayGeometry, m_settings,          m_system.workspace,
                                       m_system.windows,  m_system.appearance, m_system.clock};
     AppCoordinator m_coordinator;

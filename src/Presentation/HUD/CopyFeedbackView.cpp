@@ -7,7 +7,8 @@
 
 namespace quillory {
 
-CopyFeedbackView::CopyFeedbackView(const HUDContext& context) : HUDHint([context] { context.send(HUDPanelAction::copyTranslation); })
+CopyFeedbackView::CopyFeedbackView(const HUDContext& context)
+    : HUDHint([context] { context.send(HUDPanelAction::copyTranslation); })
 {
     observe(this, [this, context] {
         const bool isCopied = context.presentation.isCopied();
@@ -15,7 +16,8 @@ CopyFeedbackView::CopyFeedbackView(const HUDContext& context) : HUDHint([context
         m_copied = {"✓", context.language.string("hud.hint.copied"), HUDColor::accent, HUDColor::accent};
         setFace(isCopied ? m_copied : m_copy);
         if (isVisible())
-            m_copiedOpacity.animateTo(isCopied, MotionTokens::copyFeedbackFadeAnimation(context.reduceMotion()));
+            m_copiedOpacity.animateTo(isCopied,
+                                      MotionTokens::copyFeedbackFadeAnimation(context.reduceMotion()));
         else
             m_copiedOpacity.set(isCopied);
     });

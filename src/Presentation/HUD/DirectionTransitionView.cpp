@@ -27,7 +27,8 @@ DirectionTransitionView::DirectionTransitionView(const HUDContext& context) : m_
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    connect(this, &QAbstractButton::clicked, this, [this] { m_context.send(HUDViewAction::ChooseLanguages{}); });
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { m_context.send(HUDViewAction::ChooseLanguages{}); });
 
     observe(this, [this] { setEnabled(!m_context.presentation.displayedPhase().is<HUDPhase::Loading>()); });
     observe(this, [this] {
@@ -39,7 +40,8 @@ DirectionTransitionView::DirectionTransitionView(const HUDContext& context) : m_
 QSize DirectionTransitionView::sizeHint() const
 {
     const QFontMetricsF metrics(font());
-    const qreal text = std::max(metrics.horizontalAdvance(m_direction), metrics.horizontalAdvance(m_previousDirection));
+    const qreal text =
+        std::max(metrics.horizontalAdvance(m_direction), metrics.horizontalAdvance(m_previousDirection));
     return {qCeil(badgeSize().width() + gap + text) + 1, qCeil(badgeSize().height())};
 }
 
@@ -55,7 +57,8 @@ void DirectionTransitionView::describe()
 
     setAccessibleName(mode + ", " + direction);
     setAccessibleDescription(isUndetermined ? undetermined + ". " + open : open);
-    setToolTip(language.string("hud.languages.mode.title") + ": " + mode + ". " + (isUndetermined ? undetermined : open));
+    setToolTip(language.string("hud.languages.mode.title") + ": " + mode + ". " +
+               (isUndetermined ? undetermined : open));
 }
 
 void DirectionTransitionView::showDirection(const QString& direction)
@@ -80,7 +83,8 @@ void DirectionTransitionView::paintEvent(QPaintEvent*)
     painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.09F));
     painter.drawRoundedRect(badge, badge.height() / 2, badge.height() / 2);
     painter.setFont(badgeFont());
-    painter.setPen(m_context.presentation.languageMode() == HUDLanguageMode::manual ? HUDColor::secondary : HUDColor::accent);
+    painter.setPen(m_context.presentation.languageMode() == HUDLanguageMode::manual ? HUDColor::secondary
+                                                                                    : HUDColor::accent);
     painter.drawText(badge, Qt::AlignCenter, badgeText());
 
     const qreal slide = m_context.reduceMotion() ? 0 : MotionTokens::directionTransitionOffsetY;
@@ -88,16 +92,19 @@ void DirectionTransitionView::paintEvent(QPaintEvent*)
     drawDirection(painter, m_direction, m_progress(), slide * (1 - m_progress()));
 }
 
-void DirectionTransitionView::drawDirection(QPainter& painter, const QString& direction, qreal opacity, qreal offsetY) const
+void DirectionTransitionView::drawDirection(QPainter& painter, const QString& direction, qreal opacity,
+                                            qreal offsetY) const
 {
     if (opacity <= 0 || direction.isEmpty())
         return;
     const QRectF space = QRectF(rect()).adjusted(badgeSize().width() + gap, offsetY, 0, offsetY);
-    const qreal scale = std::clamp(space.width() / QFontMetricsF(font()).horizontalAdvance(direction), 0.6, 1.0);
+    const qreal scale =
+        std::clamp(space.width() / QFontMetricsF(font()).horizontalAdvance(direction), 0.6, 1.0);
     painter.setFont(systemFont(fontSize * scale));
     painter.setOpacity(opacity);
     painter.setPen(underMouse() && isEnabled() ? HUDColor::text : HUDColor::secondary);
-    painter.drawText(space, Qt::AlignVCenter | Qt::TextSingleLine, QFontMetricsF(painter.font()).elidedText(direction, Qt::ElideRight, space.width() + 1));
+    painter.drawText(space, Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(painter.font()).elidedText(direction, Qt::ElideRight, space.width() + 1));
 }
 
 QString DirectionTransitionView::badgeText() const

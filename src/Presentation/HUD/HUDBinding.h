@@ -35,7 +35,8 @@ Layout* stackIn(QWidget* owner, int spacing)
 }
 
 /// Adds a view that is there only while `condition` holds.
-inline void addWhile(QBoxLayout* layout, QWidget* view, std::function<bool()> condition, Qt::Alignment alignment = {})
+inline void addWhile(QBoxLayout* layout, QWidget* view, std::function<bool()> condition,
+                     Qt::Alignment alignment = {})
 {
     layout->addWidget(view, 0, alignment);
     showWhile(view, std::move(condition));

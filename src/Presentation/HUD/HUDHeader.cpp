@@ -32,21 +32,30 @@ HUDHeader::HUDHeader(const HUDContext& context)
 
     auto* left = stackIn<QHBoxLayout>(m_left, 0);
     addWhile(left, new DirectionTransitionView(context), std::not_fn(isCompact), Qt::AlignLeft);
-    addWhile(left, makeLine(HUDColor::secondary, Qt::AlignLeft, [&language] { return language.string("hud.ocr.select_area"); }), isCompact);
+    addWhile(left,
+             makeLine(HUDColor::secondary, Qt::AlignLeft,
+                      [&language] { return language.string("hud.ocr.select_area"); }),
+             isCompact);
 
-    const auto status = [&hud, &language] { return hud.state().isPinned ? language.string("hud.status.pinned") : PlatformWording::engines(hud.source()); };
+    const auto status = [&hud, &language] {
+        return hud.state().isPinned ? language.string("hud.status.pinned")
+                                    : PlatformWording::engines(hud.source());
+    };
     auto* close = new HUDHint([context] { context.send(HUDPanelAction::close); }, fontSize);
     close->setFace({.key = "esc"});
     observe(close, [close, &language] { close->setAccessibleName(language.string("hud.hint.close")); });
     auto* right = stackIn<QHBoxLayout>(m_right, 0);
-    addWhile(right, makeLine(HUDColor::tertiary, Qt::AlignRight | Qt::AlignAbsolute, status), std::not_fn(isCompact));
+    addWhile(right, makeLine(HUDColor::tertiary, Qt::AlignRight | Qt::AlignAbsolute, status),
+             std::not_fn(isCompact));
     addWhile(right, close, isCompact, Qt::AlignRight);
 }
 
 void HUDHeader::place(const DisplayGeometry& geometry)
 {
     const int height = qRound(geometry.topRowHeight);
-    const auto inner = [](const QRectF& area) { return std::max(qRound(area.width()) - HUDContext::sidePadding, 0); };
+    const auto inner = [](const QRectF& area) {
+        return std::max(qRound(area.width()) - HUDContext::sidePadding, 0);
+    };
     setFixedHeight(height);
     m_left->setGeometry(HUDContext::sidePadding, 0, inner(geometry.topRowLeft), height);
     m_right->setGeometry(qRound(geometry.topRowRight.left()), 0, inner(geometry.topRowRight), height);

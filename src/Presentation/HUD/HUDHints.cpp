@@ -6,13 +6,17 @@
 
 namespace quillory {
 
-HUDHints::HUDHints(const HUDContext& context) : m_context(context), m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+HUDHints::HUDHints(const HUDContext& context)
+    : m_context(context)
+    , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
 {
     HUDPresentation& hud = context.presentation;
     const auto isInput = [&hud] { return hud.displayedPhase().is<HUDPhase::Input>(); };
     const auto isResult = [&hud] { return hud.displayedPhase().is<HUDPhase::Result>(); };
     const auto isLoading = [&hud] { return hud.displayedPhase().is<HUDPhase::Loading>(); };
-    const auto sending = [context](HUDPanelAction action) { return [context, action] { context.send(action); }; };
+    const auto sending = [context](HUDPanelAction action) {
+        return [context, action] { context.send(action); };
+    };
     const auto addNewline = [context] {
         context.presentation.draft = context.presentation.draft() + '\n';
         context.send(HUDViewAction::Newline{});
@@ -22,12 +26,15 @@ HUDHints::HUDHints(const HUDContext& context) : m_context(context), m_layout(new
     m_layout->setAlignment(Qt::AlignLeft);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    add(makeHint("⏎", "hud.hint.translate", [context] { context.submit(); }), [=, &hud] { return isInput() || (isResult() && hud.draft() != hud.originalText()); });
+    add(makeHint("⏎", "hud.hint.translate", [context] { context.submit(); }),
+        [=, &hud] { return isInput() || (isResult() && hud.draft() != hud.originalText()); });
     add(makeHint("⇧⏎", "hud.hint.newline", addNewline), isInput);
     add(new CopyFeedbackView(context), isResult);
-    add(makeHint("⌘R", "hud.hint.speak", sending(HUDPanelAction::toggleSpeech)), [=, &hud] { return isResult() && !hud.isSpeaking(); });
+    add(makeHint("⌘R", "hud.hint.speak", sending(HUDPanelAction::toggleSpeech)),
+        [=, &hud] { return isResult() && !hud.isSpeaking(); });
     add(new SpeechIndicatorView(context), [=, &hud] { return isResult() && hud.isSpeaking(); });
-    add(makeHint("⌘R", "hud.hint.retry", sending(HUDPanelAction::retry)), [&hud] { return hud.displayedPhase().supportsRetry(); });
+    add(makeHint("⌘R", "hud.hint.retry", sending(HUDPanelAction::retry)),
+        [&hud] { return hud.displayedPhase().supportsRetry(); });
     add(makeHint("esc", "hud.hint.cancel", sending(HUDPanelAction::close)), isLoading);
     add(makeHint("esc", "hud.hint.close", sending(HUDPanelAction::close)), std::not_fn(isLoading));
 

@@ -19,7 +19,8 @@ HUDInputEditor::HUDInputEditor(const HUDContext& context) : HUDTextView(context)
         if (m_isShown() && !m_isShowingDraft)
             m_context.presentation.draft = currentText();
     });
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, &HUDInputEditor::measure);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &HUDInputEditor::measure);
     observe(this, [this] {
         if (!m_isShown())
             return;
@@ -44,7 +45,8 @@ void HUDInputEditor::keyPressEvent(QKeyEvent* event)
             return m_context.submit();
         insertPlainText("\n");
         ensureCursorVisible();
-    } else if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && m_context.presentation.displayedPhase().is<HUDPhase::Result>()) {
+    } else if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) &&
+               m_context.presentation.displayedPhase().is<HUDPhase::Result>()) {
         // The editor keeps the keyboard above a result, so these keys are the way to scroll a long one.
         event->ignore();
     } else {
@@ -59,7 +61,8 @@ void HUDInputEditor::paintEvent(QPaintEvent* event)
     if (hasFocus() && !textCursor().hasSelection() && !hasMarkedText()) {
         QPainter painter(viewport());
         painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-        painter.fillRect(QRect(cursorRect().topLeft(), QSize(cursorWidth(), cursorRect().height())), HUDColor::accent);
+        painter.fillRect(QRect(cursorRect().topLeft(), QSize(cursorWidth(), cursorRect().height())),
+                         HUDColor::accent);
     }
 }
 

@@ -56,7 +56,8 @@ int HUDLabel::flow(int width, QPainter* painter) const
         if (painter && isCut) {
             const QString rest = content.sliced(line.textStart()).replace(QChar::LineSeparator, u' ') + u'…';
             option.setWrapMode(QTextOption::NoWrap);
-            painter->drawText(QRectF(0, top, width, 2 * lineHeight), metrics.elidedText(rest, Qt::ElideRight, width), option);
+            painter->drawText(QRectF(0, top, width, 2 * lineHeight),
+                              metrics.elidedText(rest, Qt::ElideRight, width), option);
         } else if (painter) {
             line.draw(painter, QPointF(0, top + metrics.ascent() - line.ascent()));
         }

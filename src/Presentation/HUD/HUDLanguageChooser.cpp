@@ -23,13 +23,15 @@ constexpr int controlHeight = 22;
 
 class LanguagePicker final : public QComboBox {
 public:
-    LanguagePicker(const HUDContext& context, Observable<LanguageCode>& value, const QString& titleKey, bool offersAutomatic)
+    LanguagePicker(const HUDContext& context, Observable<LanguageCode>& value, const QString& titleKey,
+                   bool offersAutomatic)
     {
         setFixedHeight(controlHeight);
         setMaxVisibleItems(14);
         setItemDelegate(new QStyledItemDelegate(this));
         view()->setVerticalScrollBar(new HUDScrollBar(10));
-        connect(this, &QComboBox::activated, this, [this, &value] { value = LanguageCode{currentData().toString()}; });
+        connect(this, &QComboBox::activated, this,
+                [this, &value] { value = LanguageCode{currentData().toString()}; });
         observe(this, [=, this, &value] {
             setAccessibleName(context.language.string(titleKey));
             clear();
@@ -80,8 +82,10 @@ QWidget* makeModePicker(const HUDContext& context)
     picker->setObjectName("segments");
     observe(picker, [=] { picker->setAccessibleName(context.language.string("hud.languages.mode.title")); });
     auto* row = stackIn<QHBoxLayout>(picker, 0);
-    for (const auto& [mode, key] : {std::pair{HUDLanguageMode::automatic, "hud.languages.mode.auto"}, {HUDLanguageMode::manual, "hud.languages.mode.manual"}}) {
-        auto* segment = makeButton(text(context, key), "segment", [&hud, mode] { hud.languageChooserMode = mode; });
+    for (const auto& [mode, key] : {std::pair{HUDLanguageMode::automatic, "hud.languages.mode.auto"},
+                                    {HUDLanguageMode::manual, "hud.languages.mode.manual"}}) {
+        auto* segment =
+            makeButton(text(context, key), "segment", [&hud, mode] { hud.languageChooserMode = mode; });
         row->addWidget(segment);
         segment->setCheckable(true);
         segment->setAutoExclusive(true);
@@ -93,15 +97,17 @@ QWidget* makeModePicker(const HUDContext& context)
 QWidget* makeSwapButton(const HUDContext& context)
 {
     HUDPresentation& hud = context.presentation;
-    auto* swap = makeButton([] { return QString(); }, "", [&hud] {
-        const LanguageCode target = hud.languageChooserTarget();
-        hud.languageChooserTarget = hud.languageChooserSource();
-        hud.languageChooserSource = target;
-    });
+    auto* swap = makeButton([] { return QString(); }, "",
+                            [&hud] {
+                                const LanguageCode target = hud.languageChooserTarget();
+                                hud.languageChooserTarget = hud.languageChooserSource();
+                                hud.languageChooserSource = target;
+                            });
     swap->setFixedSize(40, 30);
     observe(swap, [swap, context] {
         swap->setEnabled(!context.presentation.languageChooserSource().isAutomatic());
-        swap->setIcon(symbolIcon("arrow.up.arrow.down", swap->isEnabled() ? HUDColor::text : HUDColor::tertiary));
+        swap->setIcon(
+            symbolIcon("arrow.up.arrow.down", swap->isEnabled() ? HUDColor::text : HUDColor::tertiary));
         swap->setAccessibleName(context.language.string("menu.item.languages.swap"));
         swap->setToolTip(swap->accessibleName());
     });
@@ -132,15 +138,19 @@ QLayout* makeButtonRow(const HUDContext& context)
     HUDPresentation& hud = context.presentation;
     auto* apply = makeButton(text(context, "hud.languages.apply"), "primary", [context, &hud] {
         if (isManual(hud))
-            context.send(HUDViewAction::ApplyLanguages{hud.languageChooserSource(), hud.languageChooserTarget()});
+            context.send(
+                HUDViewAction::ApplyLanguages{hud.languageChooserSource(), hud.languageChooserTarget()});
         else
             context.send(HUDViewAction::AutomaticLanguages{});
     });
-    observe(apply, [apply, &hud] { apply->setEnabled(!isManual(hud) || hud.languageChooserSource() != hud.languageChooserTarget()); });
+    observe(apply, [apply, &hud] {
+        apply->setEnabled(!isManual(hud) || hud.languageChooserSource() != hud.languageChooserTarget());
+    });
 
     auto* row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(makeButton(text(context, "hud.languages.cancel"), "", [&hud] { hud.showsLanguageChooser = false; }));
+    row->addWidget(
+        makeButton(text(context, "hud.languages.cancel"), "", [&hud] { hud.showsLanguageChooser = false; }));
     row->addWidget(apply);
     return row;
 }
@@ -154,10 +164,15 @@ HUDLanguageChooser::HUDLanguageChooser(const HUDContext& context)
     auto* column = stackIn(this, spacing);
     column->setContentsMargins(0, 0, 0, spacing);
 
-    auto* pair = showing(new HUDLabel(systemFont(15, QFont::Medium), HUDColor::accent), [&hud] { return hud.automaticLanguagePair(); });
-    const auto hint = [context] { return context.language.string(isManual(context.presentation) ? "hud.languages.mode.manual_hint" : "hud.languages.mode.auto_hint"); };
+    auto* pair = showing(new HUDLabel(systemFont(15, QFont::Medium), HUDColor::accent),
+                         [&hud] { return hud.automaticLanguagePair(); });
+    const auto hint = [context] {
+        return context.language.string(isManual(context.presentation) ? "hud.languages.mode.manual_hint"
+                                                                      : "hud.languages.mode.auto_hint");
+    };
 
-    column->addWidget(showing(new HUDLabel(systemFont(16, QFont::Medium), HUDColor::text), text(context, "hud.languages.title")));
+    column->addWidget(showing(new HUDLabel(systemFont(16, QFont::Medium), HUDColor::text),
+                              text(context, "hud.languages.title")));
     column->addWidget(makeModePicker(context));
     addWhile(column, pair, [&hud] { return !isManual(hud); });
     addWhile(column, makeManualFields(context), [&hud] { return isManual(hud); });

@@ -16,14 +16,18 @@ HUDLiveContent::HUDLiveContent(const HUDContext& context, DisplayGeometryControl
     const HUDPresentation& hud = context.presentation;
     const auto requestedSize = [&hud] {
         // A closing island keeps the size that it had.
-        return hud.state().phase.is<HUDPhase::Retracting, HUDPhase::Hidden>() ? std::nullopt : std::optional(hud.presentationSize());
+        return hud.state().phase.is<HUDPhase::Retracting, HUDPhase::Hidden>()
+                   ? std::nullopt
+                   : std::optional(hud.presentationSize());
     };
     m_observations.emplace_back(onChange(requestedSize, [&display](const auto& size) {
         if (size)
             display.resize(*size);
     }));
-    m_observations.emplace_back(onChange([&display] { return display.geometry(); }, [this](const auto& geometry) { handleGeometryChange(geometry); }));
-    m_observations.emplace_back(onChange([&hud] { return hud.state().phase.is<HUDPhase::Retracting>(); }, [this](bool isRetracting) { handleRetraction(isRetracting); }));
+    m_observations.emplace_back(onChange([&display] { return display.geometry(); },
+                                         [this](const auto& geometry) { handleGeometryChange(geometry); }));
+    m_observations.emplace_back(onChange([&hud] { return hud.state().phase.is<HUDPhase::Retracting>(); },
+                                         [this](bool isRetracting) { handleRetraction(isRetracting); }));
 }
 
 HUDLiveContent::~HUDLiveContent() = default;
@@ -36,10 +40,12 @@ void HUDLiveContent::paintEvent(QPaintEvent*)
             return;
         const bool reduceMotion = m_context.reduceMotion();
         painter.setOpacity(m_motion.opacity());
-        painter.drawImage(0, 0, m_shadow.image({.canvas = size(),
-            .caster = island().translated(0, MotionTokens::shadowY(reduceMotion)),
-            .radius = MotionTokens::shadowRadius(reduceMotion),
-            .opacity = MotionTokens::shadowOpacity(reduceMotion)}));
+        painter.drawImage(
+            0, 0,
+            m_shadow.image({.canvas = size(),
+                            .caster = island().translated(0, MotionTokens::shadowY(reduceMotion)),
+                            .radius = MotionTokens::shadowRadius(reduceMotion),
+                            .opacity = MotionTokens::shadowOpacity(reduceMotion)}));
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(outline(), Qt::black);
@@ -86,9 +92,11 @@ void HUDLiveContent::showFrame()
 {
     // The shape is drawn for the final size and scaled, shoulders and corners with it.
     const QRectF body = island();
-    const QRectF full(-m_size.width() / 2 - NotchHUDShape::shoulder, 0, m_size.width() + 2 * NotchHUDShape::shoulder, m_size.height());
+    const QRectF full(-m_size.width() / 2 - NotchHUDShape::shoulder, 0,
+                      m_size.width() + 2 * NotchHUDShape::shoulder, m_size.height());
     QTransform placement = QTransform::fromTranslate(body.center().x(), 0);
-    placement.scale(body.width() / std::max<qreal>(m_size.width(), 1), body.height() / std::max<qreal>(m_size.height(), 1));
+    placement.scale(body.width() / std::max<qreal>(m_size.width(), 1),
+                    body.height() / std::max<qreal>(m_size.height(), 1));
     outline = placement.map(NotchHUDShape::path(full));
     m_view->showFrame(body, m_motion.opacity());
     update();

@@ -22,7 +22,9 @@ QWidget* makeSourceEditor(const HUDContext& context)
     auto* editor = new HUDInputEditor(context);
     observe(editor, [editor, context] {
         const bool word = isWord(context.presentation);
-        untracked([&] { editor->setEditorStyle({systemFont(word ? 15 : 13.5), HUDColor::secondary, word ? 18 : 17, 3}); });
+        untracked([&] {
+            editor->setEditorStyle({systemFont(word ? 15 : 13.5), HUDColor::secondary, word ? 18 : 17, 3});
+        });
     });
     observe(editor, [editor] { editor->setFixedHeight(editor->measuredHeight()); });
     observe(editor, [editor, context] {
@@ -39,7 +41,8 @@ QWidget* makeTranslation(const HUDContext& context)
         const TranslationResult* result = hud.displayedPhase().result();
         text->configure(result ? result->translatedText : QString(), isWord(hud));
     });
-    observe(text, [text, context] { text->setAccessibleName(context.language.string("hud.result.translation")); });
+    observe(text,
+            [text, context] { text->setAccessibleName(context.language.string("hud.result.translation")); });
     return text;
 }
 
@@ -75,11 +78,16 @@ HUDResult::HUDResult(const HUDContext& context)
     auto* column = stackIn(this, spacing);
     column->addWidget(makeSourceEditor(context));
     column->addWidget(makeTranslation(context));
-    addWhile(column, showing(new HUDLabel(systemFont(13), HUDColor::tertiary), [context] { return summary(context); }), [context] { return isWord(context.presentation) && !summary(context).isEmpty(); });
+    addWhile(
+        column,
+        showing(new HUDLabel(systemFont(13), HUDColor::tertiary), [context] { return summary(context); }),
+        [context] { return isWord(context.presentation) && !summary(context).isEmpty(); });
 
     auto* meanings = new QVBoxLayout;
     column->addLayout(meanings);
-    observe(this, [meanings, &hud] { showMeanings(meanings, isWord(hud) ? hud.visiblePartsOfSpeech() : QList<PartOfSpeech>()); });
+    observe(this, [meanings, &hud] {
+        showMeanings(meanings, isWord(hud) ? hud.visiblePartsOfSpeech() : QList<PartOfSpeech>());
+    });
 }
 
 } // namespace quillory

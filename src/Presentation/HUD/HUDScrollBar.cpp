@@ -24,7 +24,8 @@ void HUDScrollBar::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(underMouse() ? HUDColor::secondary : HUDColor::tertiary);
-    painter.drawRoundedRect(QRectF((width() - thickness) / 2, top, thickness, handleLength()), thickness / 2, thickness / 2);
+    painter.drawRoundedRect(QRectF((width() - thickness) / 2, top, thickness, handleLength()), thickness / 2,
+                            thickness / 2);
 }
 
 void HUDScrollBar::mousePressEvent(QMouseEvent* event)

@@ -11,6 +11,8 @@
 #include "Presentation/HUD/HUDShimmerBone.h"
 #include "Presentation/Theme/Fonts.h"
 
+#include <QPainter>
+
 namespace quillory {
 
 namespace {
@@ -19,6 +21,33 @@ constexpr int spacing = 12;
 constexpr qreal noteSize = 13.5;
 /// The scroll bar stands inside the right padding, so that the text does not wrap anew when it is needed.
 constexpr int scrollBarWidth = 20;
+
+/// Lies over the viewport and lets the text run out into the island's black where there is more of it.
+class EdgeFade final : public QWidget {
+public:
+    explicit EdgeFade(QScrollArea* area) : QWidget(area->viewport()), m_bar(area->verticalScrollBar())
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        stackIn(area->viewport(), 0)->addWidget(this);
+        connect(m_bar, &QScrollBar::rangeChanged, this, [this] { update(); });
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const auto fade = [&](qreal edge, qreal inside) {
+            QLinearGradient gradient(0, edge, 0, inside);
+            gradient.setStops({{0, Qt::black}, {1, Qt::transparent}});
+            painter.fillRect(QRectF(0, edge, width(), inside - edge).normalized(), gradient);
+        };
+        constexpr int depth = 22;
+        fade(0, std::min(depth, m_bar->value()));
+        fade(height(), height() - std::min(depth, m_bar->maximum() - m_bar->value()));
+    }
+
+    QScrollBar* m_bar;
+};
 
 HUDLabel* makeNote(std::function<QString()> text)
 {
@@ -35,13 +64,18 @@ QWidget* makeLoading(const HUDContext& context)
     const HUDPresentation& hud = context.presentation;
     auto* page = new QWidget;
     auto* column = stackIn(page, spacing);
-    auto* original = showing(new HUDLabel(systemFont(15), HUDColor::secondary), [&hud] { return hud.originalText(); });
+    auto* original =
+        showing(new HUDLabel(systemFont(15), HUDColor::secondary), [&hud] { return hud.originalText(); });
     // Under a second line the countdown would be out of sight.
     observe(original, [original, &hud] { original->setLineLimit(hud.retryCountdown() ? 1 : 2); });
     column->addWidget(original);
     column->addWidget(new HUDShimmerBone(context, {300, 20}));
     column->addWidget(new HUDShimmerBone(context, {180, 14}));
-    addWhile(column, makeNote([context] { return context.language.string("hud.status.retry_countdown", context.presentation.retryCountdown().value_or(0)); }), [&hud] { return hud.retryCountdown().has_value(); });
+    addWhile(column, makeNote([context] {
+                 return context.language.string("hud.status.retry_countdown",
+                                                context.presentation.retryCountdown().value_or(0));
+             }),
+             [&hud] { return hud.retryCountdown().has_value(); });
     return page;
 }
 
@@ -50,7 +84,8 @@ QWidget* makeResult(const HUDContext& context)
     auto* page = new QWidget;
     auto* column = stackIn(page, spacing);
     column->addWidget(new HUDResult(context));
-    addWhile(column, makeNote([context] { return context.language.string("hud.error.audio"); }), [context] { return context.presentation.speechState().is<SpeechPlaybackState::Error>(); });
+    addWhile(column, makeNote([context] { return context.language.string("hud.error.audio"); }),
+             [context] { return context.presentation.speechState().is<SpeechPlaybackState::Error>(); });
     return page;
 }
 
@@ -58,14 +93,23 @@ QWidget* makeResult(const HUDContext& context)
 QWidget* makeMessage(const HUDContext& context)
 {
     const auto failure = [&hud = context.presentation] { return hud.displayedPhase().failure(); };
-    const auto required = [failure] { return failure() ? failure()->as<HUDFailure::PermissionRequired>() : nullptr; };
-    const auto message = [context, failure] { return failure() ? HUDErrorText::message(*failure(), context.language) : context.language.string("hud.selection.manual_copy"); };
+    const auto required = [failure] {
+        return failure() ? failure()->as<HUDFailure::PermissionRequired>() : nullptr;
+    };
+    const auto message = [context, failure] {
+        return failure() ? HUDErrorText::message(*failure(), context.language)
+                         : context.language.string("hud.selection.manual_copy");
+    };
 
-    auto* openSettings = new HUDHint([context, required] {
-        if (required())
-            context.send(HUDViewAction::OpenPermission{required()->permission});
-    }, noteSize);
-    observe(openSettings, [=] { openSettings->setFace({.title = context.language.string("hud.permission.open_settings")}); });
+    auto* openSettings = new HUDHint(
+        [context, required] {
+            if (required())
+                context.send(HUDViewAction::OpenPermission{required()->permission});
+        },
+        noteSize);
+    observe(openSettings, [=] {
+        openSettings->setFace({.title = context.language.string("hud.permission.open_settings")});
+    });
 
     auto* page = new QWidget;
     auto* column = stackIn(page, spacing);
@@ -94,16 +138,19 @@ HUDScrollContent::HUDScrollContent(const HUDContext& context) : m_context(contex
     setWidget(pages);
     pages->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+    new EdgeFade(this);
 
     addPhase<HUDPhase::Input>(makeInput);
     addPhase<HUDPhase::Loading>(makeLoading);
     addPhase<HUDPhase::Result>(makeResult);
     addPhase<HUDPhase::Failure, HUDPhase::ManualCopyHelp>(makeMessage);
-    addPage([&hud] { return hud.showsLanguageChooser(); }, [context] { return new HUDLanguageChooser(context); });
+    addPage([&hud] { return hud.showsLanguageChooser(); },
+            [context] { return new HUDLanguageChooser(context); });
 
     observe(this, [this, &hud] {
         // Placeholders are nothing to scroll to.
-        verticalScrollBar()->setEnabled(!hud.displayedPhase().is<HUDPhase::Loading>() || hud.showsLanguageChooser());
+        verticalScrollBar()->setEnabled(!hud.displayedPhase().is<HUDPhase::Loading>() ||
+                                        hud.showsLanguageChooser());
         verticalScrollBar()->setValue(0);
     });
 }
@@ -111,7 +158,11 @@ HUDScrollContent::HUDScrollContent(const HUDContext& context) : m_context(contex
 template <class... Phase>
 void HUDScrollContent::addPhase(QWidget* (*make)(const HUDContext&))
 {
-    addPage([&hud = m_context.presentation] { return hud.displayedPhase().is<Phase...>() && !hud.showsLanguageChooser(); }, [this, make] { return make(m_context); });
+    addPage(
+        [&hud = m_context.presentation] {
+            return hud.displayedPhase().is<Phase...>() && !hud.showsLanguageChooser();
+        },
+        [this, make] { return make(m_context); });
 }
 
 void HUDScrollContent::addPage(std::function<bool()> isShown, std::function<QWidget*()> make)
@@ -121,7 +172,8 @@ void HUDScrollContent::addPage(std::function<bool()> isShown, std::function<QWid
         untracked([&] {
             if (shown && !page) {
                 page = make();
-                page->setContentsMargins(HUDContext::sidePadding, 0, HUDContext::sidePadding - scrollBarWidth, 0);
+                page->setContentsMargins(HUDContext::sidePadding, 0, HUDContext::sidePadding - scrollBarWidth,
+                                         0);
                 m_pages->insertWidget(0, page);
             }
             if (page)

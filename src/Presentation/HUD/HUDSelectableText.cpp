@@ -13,7 +13,8 @@ HUDSelectableText::HUDSelectableText(const HUDContext& context) : HUDTextView(co
     setUndoRedoEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setCursor(Qt::IBeamCursor);
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](QSizeF size) { setFixedHeight(qCeil(size.height()) + 1); });
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this](QSizeF size) { setFixedHeight(qCeil(size.height()) + 1); });
 }
 
 void HUDSelectableText::configure(const QString& text, bool isWord)

@@ -24,7 +24,9 @@ QString hudStyleSheet()
         QMenu::item, QAbstractItemView::item { padding: 3px 18px 3px 8px; border-radius: 4px; }
         QMenu::item:selected, QAbstractItemView::item:selected { background: #3566d6; color: %1; }
         QMenu::item:disabled { color: %2; }
-    )").arg(HUDColor::text.name(), HUDColor::tertiary.name(), HUDColor::accent.name(), systemFont(13).family());
+    )")
+        .arg(HUDColor::text.name(), HUDColor::tertiary.name(), HUDColor::accent.name(),
+             systemFont(13).family());
 }
 
 } // namespace quillory

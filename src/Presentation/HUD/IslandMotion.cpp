@@ -9,7 +9,10 @@ constexpr QSizeF pill(200, 32);
 }
 
 IslandMotion::IslandMotion(Clock& clock, const std::function<void()>& onFrame)
-    : m_clock(clock), m_width(pill.width(), onFrame), m_height(pill.height(), onFrame), m_opacity(0, onFrame)
+    : m_clock(clock)
+    , m_width(pill.width(), onFrame)
+    , m_height(pill.height(), onFrame)
+    , m_opacity(0, onFrame)
 {}
 
 void IslandMotion::appear(QSizeF target, bool reduceMotion)

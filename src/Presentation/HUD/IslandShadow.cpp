@@ -15,7 +15,8 @@ std::vector<quint32> blurredSpan(int count, qreal start, qreal end, qreal radius
     std::vector<quint32> coverage(count);
     for (int pixel = 0; pixel < count; ++pixel) {
         const qreal centre = pixel + 0.5;
-        coverage[pixel] = std::lround(scale * (std::erf((centre - start) / spread) - std::erf((centre - end) / spread)) / 2);
+        coverage[pixel] = std::lround(
+            scale * (std::erf((centre - start) / spread) - std::erf((centre - end) / spread)) / 2);
     }
     return coverage;
 }
@@ -33,7 +34,8 @@ const QImage& IslandShadow::image(const Shape& shape)
     // The two scales multiply to 32 bits, whose top byte is the alpha of a black pixel.
     const int width = m_image.width();
     const auto columns = blurredSpan(width, shape.caster.left(), shape.caster.right(), shape.radius, 0xFFFF);
-    const auto rows = blurredSpan(m_image.height(), shape.caster.top(), shape.caster.bottom(), shape.radius, 0xFFFF * shape.opacity);
+    const auto rows = blurredSpan(m_image.height(), shape.caster.top(), shape.caster.bottom(), shape.radius,
+                                  0xFFFF * shape.opacity);
     for (int y = 0; y < m_image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
         const quint32 row = rows[y];

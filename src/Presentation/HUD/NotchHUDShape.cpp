@@ -8,7 +8,8 @@ QPainterPath NotchHUDShape::path(const QRectF& rect)
 {
     // The distance of a control point from its end, for a cubic curve that stands in for a quarter circle.
     constexpr qreal handle = shoulder * 0.5522847;
-    const qreal radius = std::min((rect.width() - 2 * shoulder) / 2, std::clamp<qreal>(rect.height() - shoulder, 0, 28));
+    const qreal radius =
+        std::min((rect.width() - 2 * shoulder) / 2, std::clamp<qreal>(rect.height() - shoulder, 0, 28));
     const qreal left = rect.left() + shoulder;
     const qreal right = rect.right() - shoulder;
     const qreal top = rect.top();

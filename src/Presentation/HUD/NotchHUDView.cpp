@@ -9,7 +9,9 @@
 
 namespace quillory {
 
-NotchHUDView::NotchHUDView(const HUDContext& context, const IslandMotion& motion, QWidget* parent) : QWidget(parent), m_header(new HUDHeader(context))
+NotchHUDView::NotchHUDView(const HUDContext& context, const IslandMotion& motion, QWidget* parent)
+    : QWidget(parent)
+    , m_header(new HUDHeader(context))
 {
     const HUDPresentation& hud = context.presentation;
     const auto hasBody = [&hud] { return !hud.displayedPhase().is<HUDPhase::ScreenshotSelection>(); };
@@ -22,10 +24,11 @@ NotchHUDView::NotchHUDView(const HUDContext& context, const IslandMotion& motion
     addWhile(column, hints, [hasBody, &hud] { return hasBody() && !hud.showsLanguageChooser(); });
     column->setStretchFactor(content, 1);
 
-    m_effects = {new StaggeredRowEffect(m_header), new StaggeredRowEffect(content), new StaggeredRowEffect(hints)};
+    m_effects = {new StaggeredRowEffect(m_header), new StaggeredRowEffect(content),
+                 new StaggeredRowEffect(hints)};
     observe(this, [this, context, &motion] {
         const bool reduceMotion = context.reduceMotion();
-        for (int row = 0; StaggeredRowEffect* effect : m_effects)
+        for (int row = 0; StaggeredRowEffect * effect : m_effects)
             effect->follow(motion.rows(), row++ * MotionTokens::contentStagger(reduceMotion), reduceMotion);
     });
 }

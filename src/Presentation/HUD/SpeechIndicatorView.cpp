@@ -18,7 +18,8 @@ struct SpeechBar {
     {
         constexpr Duration swing = 450ms;
         const Duration time = std::max(elapsed - delay, 0ms) % (2 * swing);
-        return std::lerp(restingHeight, swungHeight, Animation::easeInOut(swing).progress(std::min(time, 2 * swing - time)));
+        return std::lerp(restingHeight, swungHeight,
+                         Animation::easeInOut(swing).progress(std::min(time, 2 * swing - time)));
     }
 };
 
@@ -29,7 +30,9 @@ constexpr int barsWidth = (2 * std::size(bars) - 1) * barWidth;
 
 } // namespace
 
-SpeechIndicatorView::SpeechIndicatorView(const HUDContext& context) : HUDHint([context] { context.send(HUDPanelAction::toggleSpeech); }), m_context(context)
+SpeechIndicatorView::SpeechIndicatorView(const HUDContext& context)
+    : HUDHint([context] { context.send(HUDPanelAction::toggleSpeech); })
+    , m_context(context)
 {
     observe(this, [this] { setFace({.title = m_context.language.string("hud.hint.speaking")}); });
 }

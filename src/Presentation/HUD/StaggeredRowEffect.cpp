@@ -16,7 +16,9 @@ void StaggeredRowEffect::follow(IslandMotion::Rows rows, Duration delay, bool re
 {
     using enum IslandMotion::Rows;
     const bool isLeaving = rows == retracting;
-    m_hiddenBlur = reduceMotion ? 0 : isLeaving ? MotionTokens::retractBlurRadius : MotionTokens::initialBlurRadius;
+    m_hiddenBlur = reduceMotion ? 0
+                   : isLeaving  ? MotionTokens::retractBlurRadius
+                                : MotionTokens::initialBlurRadius;
     m_hiddenOffset = reduceMotion || isLeaving ? 0 : MotionTokens::initialContentOffsetY;
 
     if (rows == hidden)
@@ -54,7 +56,8 @@ void StaggeredRowEffect::draw(QPainter* painter)
     const QRectF target(origin + QPointF(0, absence * m_hiddenOffset), row.deviceIndependentSize());
     // Shrinking the picture and stretching it back is blur enough for a fifth of a second, and cheap.
     if (const qreal blur = absence * m_hiddenBlur; blur > 0.25)
-        row = row.scaled((target.size() / (1 + blur)).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        row = row.scaled((target.size() / (1 + blur)).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
 
     painter->save();
     painter->setOpacity(opacity);
