@@ -43,6 +43,9 @@ std::optional<RunningApplication> SystemWorkspace::frontmostApplication() const
     // Some window managers name no active window while an unmanaged one has the keyboard, and for a moment
     // after.
     xcb_window_t window = m_x.number(m_x.root(), activeWindow).value_or(XCB_NONE);
+    // Each shortcut asks several times, and a full answer takes several round trips.
+    if (window != XCB_NONE && m_lastFrontmost && m_lastFrontmost->window == window)
+        return m_lastFrontmost;
     if (window == XCB_NONE)
         window = focusedTopLevel();
 

@@ -5,6 +5,7 @@
 #include "Presentation/Panel/WindowFocusPolicy.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 
 namespace quillory {
 
@@ -42,6 +43,7 @@ void NotchPanelController::show(HUDPanelContent& content, HUDState state, HUDPre
     if (m_isPresented && (m_state.mode != state.mode || m_state.requestID != state.requestID))
         hide(/*restoreFocus=*/true, /*animated=*/false);
 
+    const QScopedValueRollback showing(m_surroundingsDuringShow, std::optional(surroundings()));
     m_placement = placement;
     recordPanel(PanelAction::showRequested, state);
     m_retraction.cancel();
@@ -73,7 +75,7 @@ void NotchPanelController::show(HUDPanelContent& content, HUDState state, HUDPre
 
 void NotchPanelController::beginPresentation(const HUDPresentationSize& size)
 {
-    m_focus = {.previousApp = m_workspace.frontmostApplication()};
+    m_focus = {.previousApp = surroundings().frontmost};
     // Qt goes on calling the panel active for a moment after it has given up the keyboard.
     if (QWidget* window = QApplication::activeWindow(); window && window != &m_panel) {
         m_focus.previousWindow = window;

@@ -59,6 +59,12 @@ private:
         bool contextChanged = false;
     };
 
+    /// What a diagnostic snapshot has to ask of the window system.
+    struct Surroundings {
+        std::optional<RunningApplication> frontmost;
+        QPointF cursor;
+    };
+
     void beginPresentation(const HUDPresentationSize& size);
     void placePanel(bool bringsToFront);
     void giveUpFocus(bool restore);
@@ -77,6 +83,7 @@ private:
     // NotchPanelDiagnostics.cpp
     void recordPanel(PanelAction action) { recordPanel(action, m_state); }
     void recordPanel(PanelAction action, const HUDState& state);
+    Surroundings surroundings() const;
     PanelSnapshot snapshot() const;
     void scheduleSettledDiagnostic();
 
@@ -92,6 +99,8 @@ private:
     bool m_isPresented = false;
     HUDScreenPlacement m_placement = HUDScreenPlacement::withCursor;
     FocusContext m_focus;
+    /// Asked once for the six events of a show(), which would otherwise spend most of its time asking.
+    std::optional<Surroundings> m_surroundingsDuringShow;
     /// The timestamp of the last press that went to the island or to one of its pop-ups.
     std::optional<quint64> m_lastInsideClick;
     /// The context of the connections that last as long as a presentation.

@@ -34,9 +34,16 @@ void NotchPanelController::recordPanel(PanelAction action, const HUDState& state
                                      .panelSnapshot = snapshot()});
 }
 
+NotchPanelController::Surroundings NotchPanelController::surroundings() const
+{
+    if (m_surroundingsDuringShow)
+        return *m_surroundingsDuringShow;
+    return {m_workspace.frontmostApplication(), m_displayGeometry.source().cursor()};
+}
+
 PanelSnapshot NotchPanelController::snapshot() const
 {
-    const auto frontmost = m_workspace.frontmostApplication();
+    const auto [frontmost, cursor] = surroundings();
     const QList<DisplaySnapshot> screens = m_displayGeometry.source().screenSnapshots();
     const QWidget* activeWindow = QApplication::activeWindow();
 
@@ -57,7 +64,7 @@ PanelSnapshot NotchPanelController::snapshot() const
     if (const auto& geometry = m_displayGeometry.geometry()) {
         if (const QScreen* screen = m_panel.screen())
             snapshot.panelOnTargetScreen = displayID(*screen) == geometry->displayID;
-        if (const auto screen = ScreenSelection::containing(screens, m_displayGeometry.source().cursor()))
+        if (const auto screen = ScreenSelection::containing(screens, cursor))
             snapshot.cursorOnTargetScreen = screen->id == geometry->displayID;
         if (!screens.isEmpty())
             snapshot.targetIsMainScreen = screens.first().id == geometry->displayID;
