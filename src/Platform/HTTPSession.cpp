@@ -99,8 +99,12 @@ URLError::Code codeOf(QNetworkReply::NetworkError error)
 void watch(QNetworkReply* reply, const HTTPSession::Configuration& configuration,
            const HTTPSession::Progress& onProgress, const Continuation<HTTPResponse>& outcome)
 {
-    QTimer::singleShot(configuration.timeout, Qt::PreciseTimer, reply,
-                       [outcome] { outcome.fail(URLError{URLError::timedOut}); });
+    // Not QTimer::singleShot(), whose timer outlives the reply and wakes the idle program.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer);
+    deadline->callOnTimeout([outcome] { outcome.fail(URLError{URLError::timedOut}); });
+    deadline->start(configuration.timeout);
 
     const auto body = std::make_shared<QByteArray>();
     const auto take = [=] {
