@@ -73,7 +73,7 @@ TEST_F(Accessibility, ReadsQtProgramsOnTheBus)
     EXPECT_EQ(await(bridge.role(focusedControlOf(login), {})), AXRole::secureTextField);
 }
 
-TEST_F(Accessibility, PrimaryCountsOnlyForItsOwnerAndNeverForChromium)
+TEST_F(Accessibility, PrimaryCountsOnlyForItsOwnerAndNeverWhereItMayBeAPassword)
 {
     const AXElement program{ownSelection(desktop, "primary", "hunter2").pid()};
     EXPECT_EQ(await(bridge.selectedText(program, {})), "hunter2");
@@ -83,6 +83,9 @@ TEST_F(Accessibility, PrimaryCountsOnlyForItsOwnerAndNeverForChromium)
     const QString owner = QString::number(SelectionReader(x, clock, "PRIMARY").owner());
     desktop.run("xprop", {"-id", owner, "-set", "WM_NAME", "Chromium clipboard"});
     EXPECT_TRUE(errorOf<AXError>(bridge.selectedText(program, {})));
+
+    const AXElement masked{ownSelection(desktop, "primary", "•••••••").pid()};
+    EXPECT_TRUE(errorOf<AXError>(bridge.selectedText(masked, {})));
 }
 
 TEST(SystemPermissions, FollowTheBusAndTheKindOfSession)

@@ -3,11 +3,19 @@
 #include "Linux/Desktop/SessionType.h"
 #include "Support/Worker.h"
 
+#include <algorithm>
+
 namespace quillory {
 
 namespace {
 
 constexpr Duration elementLimit = 500ms;
+
+/// All that GTK and Firefox show of a password in a field that is not on the bus. It still tells the length.
+bool isMaskedPassword(const QString& text)
+{
+    return std::ranges::all_of(text, [](QChar character) { return QStringView(u"•●*").contains(character); });
+}
 
 } // namespace
 
@@ -64,7 +72,7 @@ Task<QString> SystemAccessibilityBridge::selectedText(AXElement element, std::st
                             elementLimit, stop);
     if (!text && isPrimaryTheSelectionOf(element.processIdentifier))
         text = co_await m_primary.text(stop);
-    if (!text)
+    if (!text || isMaskedPassword(*text))
         throw AXError::cannotComplete;
     co_return *text;
 }
