@@ -57,6 +57,9 @@ void SettingsButton::paintEvent(QPaintEvent*)
     if (m_style.fill)
         painter.fillRounded(rect(), cornerRadius, painter.color(*m_style.fill));
 
+    // White would vanish if it faded as much as the fill under it.
+    if (m_style.ink == Ink::white && !painter.isDark())
+        painter.setOpacity(1);
     const QColor ink = painter.color(m_style.ink);
     const int left = (width() - sizeHint().width()) / 2 + m_style.padding.width();
     if (!m_style.symbol.isEmpty())

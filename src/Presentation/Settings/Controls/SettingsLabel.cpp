@@ -6,8 +6,15 @@
 #include "Support/Observation.h"
 
 #include <QEvent>
+#include <QtMath>
 
 namespace quillory {
+
+namespace {
+
+constexpr int unlimitedWidth = 1'000'000;
+
+} // namespace
 
 SettingsLabel::SettingsLabel(SettingsText text, TextStyle style) : m_style(style)
 {
@@ -29,8 +36,13 @@ void SettingsLabel::reshape()
 {
     m_lines.setFont(font());
     m_lines.setText(text().replace('\n', QChar::LineSeparator));
+    m_heights.clear();
     m_linesWidth = -1;
-    m_naturalSize = lineSize(font(), m_style.wraps ? QString() : text());
+    m_lineHeight = qCeil(QFontMetricsF(font()).height());
+    breakLines(unlimitedWidth);
+    m_unbrokenWidth = 0;
+    for (int index = 0; index < m_lines.lineCount(); ++index)
+        m_unbrokenWidth = std::max(m_unbrokenWidth, qCeil(m_lines.lineAt(index).naturalTextWidth()));
 
     // QLabel resets the policy with every new text.
     QSizePolicy policy(m_style.wraps ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -41,18 +53,24 @@ void SettingsLabel::reshape()
 
 QSize SettingsLabel::sizeHint() const
 {
-    return m_naturalSize;
+    return {m_unbrokenWidth, m_lineHeight};
 }
 
 QSize SettingsLabel::minimumSizeHint() const
 {
-    return m_naturalSize;
+    return {m_style.wraps ? 0 : m_unbrokenWidth, m_lineHeight};
 }
 
 int SettingsLabel::heightForWidth(int width) const
 {
-    breakLines(width);
-    return m_linesHeight;
+    if (!m_heights.contains(breakingWidth(width)))
+        breakLines(breakingWidth(width));
+    return m_heights.value(breakingWidth(width));
+}
+
+int SettingsLabel::breakingWidth(int width) const
+{
+    return width >= m_unbrokenWidth ? unlimitedWidth : width;
 }
 
 void SettingsLabel::breakLines(int width) const
@@ -64,26 +82,25 @@ void SettingsLabel::breakLines(int width) const
     for (QTextLine line = m_lines.createLine(); line.isValid(); line = m_lines.createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, top));
-        top += m_naturalSize.height() + m_style.lineSpacing;
+        top += m_lineHeight + m_style.lineSpacing;
     }
     m_lines.endLayout();
-    m_linesHeight = top - m_style.lineSpacing;
+    m_heights.insert(width, top - m_style.lineSpacing);
 }
 
 void SettingsLabel::paintEvent(QPaintEvent*)
 {
-    breakLines(width());
+    breakLines(breakingWidth(width()));
     SettingsPainter painter(this);
     painter.setPen(painter.color(m_style.ink));
-    m_lines.draw(&painter, QPoint(0, (height() - m_linesHeight) / 2));
+    m_lines.draw(&painter, QPoint(0, (height() - heightForWidth(width())) / 2));
 }
 
 void SettingsLabel::changeEvent(QEvent* event)
 {
-    // Not QLabel's: it lays out a text of its own.
     if (event->type() == QEvent::FontChange && !m_lines.text().isEmpty())
         reshape();
-    QFrame::changeEvent(event);
+    QLabel::changeEvent(event);
 }
 
 } // namespace quillory

@@ -3,6 +3,7 @@
 #include "Presentation/Settings/Controls/SettingsPalette.h"
 #include "Presentation/Settings/Controls/SettingsText.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QTextLayout>
 
@@ -51,14 +52,18 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// One and the same for all widths that the text fits in.
+    int breakingWidth(int width) const;
     void breakLines(int width) const;
     void reshape();
 
     TextStyle m_style;
-    QSize m_naturalSize;
+    int m_lineHeight = 0;
+    int m_unbrokenWidth = 0;
+    // Breaking lines shapes the text anew, and a layout asks for many widths, so each answer is kept.
     mutable QTextLayout m_lines;
     mutable int m_linesWidth = -1;
-    mutable int m_linesHeight = 0;
+    mutable QHash<int, int> m_heights;
 };
 
 } // namespace quillory

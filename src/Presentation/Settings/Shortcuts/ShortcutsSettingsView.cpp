@@ -51,8 +51,8 @@ QWidget* ShortcutsSettingsView::recorderRow(TranslationMode mode)
     const auto message = [this, mode] { return m_coordinator.errorMessage(mode); };
     auto* error = identified("settings.shortcuts.error." + rawValue(mode),
                              new SettingsLabel(message, TextStyle::note(Ink::red)));
-    return column(6, {new SettingsRow(m_text(key), m_text(key + ".hint"), recorder),
-                      shownWhile([message] { return !message().isEmpty(); }, padded(error, {4, 0, 4, 0}))});
+    return column(0, {new SettingsRow(m_text(key), m_text(key + ".hint"), recorder),
+                      shownWhile([message] { return !message().isEmpty(); }, padded(error, {0, 0, 0, 6}))});
 }
 
 QWidget* ShortcutsSettingsView::islandKeyRow(const QString& titleKey, const QString& glyphs)

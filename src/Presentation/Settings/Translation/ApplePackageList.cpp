@@ -30,7 +30,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         SettingsPainter painter(this);
-        painter.strokeRounded(rect(), 8, painter.color(m_list->hasFocus() ? Ink::accent : Ink::separator));
+        const bool isSteered = m_list->hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+        painter.strokeRounded(rect(), 8, painter.color(isSteered ? Ink::accent : Ink::separator));
     }
 
 private:

@@ -78,7 +78,11 @@ QWidget* ProviderKeyEditor::actions()
     QWidget* check = link("check", offersCheck, [this] { m_configuration.validateAndSave(); });
     enabledWhile([this] { return showsMask() || !m_draft().isEmpty(); }, check);
     QWidget* change = link("change", [this] { return showsMask(); }, [this] { beginReplacing(); });
-    QWidget* cancel = link("cancel", isValidating, [this] { m_configuration.cancel(); });
+    QWidget* cancel = link("cancel", isValidating, [this] {
+        // The link is about to go, and the keyboard would fall on to Delete.
+        focusPreviousChild();
+        m_configuration.cancel();
+    });
     QWidget* remove = link(
         "delete", [this] { return m_configuration.maskedKey().has_value(); },
         [this] {

@@ -1,0 +1,149 @@
+#include "Support/Files.h"
+#include "support/PrivateKeyring.h"
+#include "support/RunningProgram.h"
+#include "support/ScreenReader.h"
+#include "support/Testing.h"
+
+namespace quillory {
+namespace {
+
+struct SettingsOnDesktop : testing::Test {
+    SettingsOnDesktop() { program.variables.insert(ScreenReader::variable, "1"); }
+
+    void closeSettings()
+    {
+        desktop.press("alt+F4");
+        ASSERT_TRUE(waitUntil([this] { return !program.settingsWindow(); }));
+    }
+
+    void reopenSettings()
+    {
+        desktop.run(RunningProgram::path());
+        ASSERT_TRUE(waitUntil([this] {
+            const auto window = program.settingsWindow();
+            return window && desktop.x().focusedWindow() == window->id;
+        }));
+    }
+
+    void startRecording()
+    {
+        reader.press("page tab", "Shortcuts");
+        reader.press("push button", "Type a text");
+        waitForHotKeys(DiagnosticEvent::HotKeyAction::paused);
+    }
+
+    void waitForHotKeys(DiagnosticEvent::HotKeyAction action)
+    {
+        program.waitForEvent([action](const DiagnosticEvent& event) { return event.hotKeyAction == action; });
+    }
+
+    RunningProgram program;
+    PrivateDesktop& desktop = program.desktop;
+    ScreenReader reader{desktop};
+};
+
+TEST_F(SettingsOnDesktop, AKeyIsCheckedStoredUsedAfterARestartAndDeleted)
+{
+    const PrivateKeyring keyring(desktop);
+    program.launchWithSettings();
+    reader.press("page tab", "Translation");
+    reader.press("radio button", "DeepL");
+    reader.focus("text", "API key");
+    desktop.type(QString(ProviderStandIn::rejectedKey) + '\n');
+    reader.waitFor("label", "Key rejected");
+    EXPECT_EQ(keyring.lookup("deepl"), "");
+
+    desktop.press("ctrl+a");
+    desktop.type("secret-4711:fx\n");
+    reader.waitFor("label", "Key works");
+    EXPECT_EQ(keyring.lookup("deepl"), "secret-4711:fx");
+    ASSERT_EQ(program.quit(), 0);
+    EXPECT_FALSE(readFile(program.preferencesPath())->contains("secret"));
+
+    program.launchWithSettings();
+    reader.press("page tab", "Translation");
+    reader.waitFor("label", "Key works");
+    program.translate("good morning");
+    const ReceivedRequest request = program.providers.requests.last();
+    EXPECT_EQ(request.host + request.path(), "api-free.deepl.com/v2/translate");
+    EXPECT_EQ(request.header("Authorization"), "DeepL-Auth-Key secret-4711:fx");
+    program.closeHUD();
+
+    reader.press("push button", "Delete");
+    reader.waitFor("label", "Fall back to Apertium");
+    EXPECT_EQ(keyring.lookup("deepl"), "");
+}
+
+TEST_F(SettingsOnDesktop, ARecordedShortcutFiresAndTheOldOneNoLongerDoes)
+{
+    program.launchWithSettings();
+    startRecording();
+    desktop.press("alt+d");
+    reader.waitFor("label", "This shortcut is already used for “Translate the selection”.");
+
+    startRecording();
+    desktop.press("ctrl+shift+y");
+    waitForHotKeys(DiagnosticEvent::HotKeyAction::resumed);
+    closeSettings();
+
+    // Were the old one still alive, it would open the HUD and the new one would close it again.
+    desktop.press("alt+a ctrl+shift+y");
+    ASSERT_TRUE(
+        waitUntil([this] { return program.hud() && desktop.x().focusedWindow() == program.hud()->id; }));
+    desktop.type("good morning\n");
+    program.waitForPhase(DiagnosticEvent::Phase::result);
+    EXPECT_EQ(std::ranges::count(program.events(), DiagnosticEvent::HotKeyAction::dispatched,
+                                 &DiagnosticEvent::hotKeyAction),
+              1);
+}
+
+TEST_F(SettingsOnDesktop, ARecordingEndsWhenTheWindowLosesTheKeyboard)
+{
+    program.launchWithSettings();
+    startRecording();
+    desktop.open("XTerm", "xterm");
+    waitForHotKeys(DiagnosticEvent::HotKeyAction::resumed);
+    program.openHUD();
+}
+
+TEST_F(SettingsOnDesktop, SwitchingToRussianFromTheKeyboardRelabelsTheOpenWindow)
+{
+    program.launchWithSettings();
+    const XWindow window = *program.settingsWindow();
+    EXPECT_EQ(window.title, "Quillory Settings");
+    EXPECT_EQ(window.geometry.size(), QSize(800, 740));
+
+    // Past the six sections to the first pop-up, and from "System" to the entry under it.
+    desktop.press("Tab Tab Tab Tab Tab Tab Tab space Down Return");
+    reader.waitFor("heading", "Основные");
+    reader.waitFor("check box", "Запускать при входе в систему");
+    EXPECT_TRUE(waitUntil([this] { return program.settingsWindow()->title == "Настройки Quillory"; }));
+    EXPECT_EQ(program.settingsWindow()->id, window.id);
+}
+
+TEST_F(SettingsOnDesktop, TheWindowComesBackWhereItWasDraggedAndAtItsPage)
+{
+    program.launchWithSettings();
+    reader.press("page tab", "Exclusions");
+    const QPoint start = program.settingsWindow()->geometry.topLeft();
+    QPoint grip = start + QPoint(100, 500);
+    desktop.movePointer(grip);
+    desktop.xdotool({"mousedown", "1"});
+    ASSERT_TRUE(waitUntil([&] {
+        desktop.movePointer(grip += QPoint(4, 0));
+        return program.settingsWindow()->geometry.x() > start.x() + 40;
+    }));
+    desktop.xdotool({"mouseup", "1"});
+    reader.waitFor("heading", "Exclusions");
+    const QRect dragged = program.settingsWindow()->geometry;
+
+    for (int round = 0; round < 2; ++round) {
+        closeSettings();
+        reopenSettings();
+        reader.waitFor("heading", "Exclusions");
+        EXPECT_EQ(program.settingsWindow()->geometry, dragged) << round;
+    }
+}
+
+} // namespace
+} // namespace quillory

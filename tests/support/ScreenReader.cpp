@@ -1,0 +1,90 @@
+#include "support/ScreenReader.h"
+
+#include "support/Waiting.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+namespace quillory {
+
+namespace {
+
+constexpr auto accessible = "org.a11y.atspi.Accessible";
+
+QDBusConnection connectToAccessibilityBus(const PrivateDesktop& desktop)
+{
+    const QByteArray address =
+        desktop.run("dbus-send", {"--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"});
+    return QDBusConnection::connectToBus(QString::fromUtf8(address.trimmed()),
+                                         "screen reader " + desktop.home());
+}
+
+} // namespace
+
+ScreenReader::ScreenReader(const PrivateDesktop& desktop) : m_bus(connectToAccessibilityBus(desktop)) {}
+
+ScreenReader::~ScreenReader()
+{
+    QDBusConnection::disconnectFromBus(m_bus.name());
+}
+
+void ScreenReader::press(const QString& role, const QString& name) const
+{
+    if (!call(require(role, name), "org.a11y.atspi.Action", "DoAction", {0}).toBool())
+        throw std::runtime_error("cannot press " + name.toStdString());
+}
+
+void ScreenReader::focus(const QString& role, const QString& name) const
+{
+    if (!call(require(role, name), "org.a11y.atspi.Component", "GrabFocus").toBool())
+        throw std::runtime_error("cannot focus " + name.toStdString());
+}
+
+ScreenReader::Element ScreenReader::require(const QString& role, const QString& name) const
+{
+    const Element root{"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"};
+    std::optional<Element> found;
+    if (!waitUntil([&] { return (found = find(root, role, name, 0)).has_value(); }, 40s))
+        throw std::runtime_error(QString("no %1 named “%2” is shown").arg(role, name).toStdString());
+    return *found;
+}
+
+std::optional<ScreenReader::Element> ScreenReader::find(const Element& parent, const QString& role,
+                                                        const QString& name, int depth) const
+{
+    // The desktop and the applications, the first two levels, have no such state.
+    constexpr uint showing = 1U << 25;
+    if (depth > 1 && !(qdbus_cast<QList<uint>>(call(parent, accessible, "GetState")).value(0) & showing))
+        return std::nullopt;
+    const QVariant ownName = call(parent, "org.freedesktop.DBus.Properties", "Get", {accessible, "Name"});
+    if (ownName.value<QDBusVariant>().variant() == name && call(parent, accessible, "GetRoleName") == role)
+        return parent;
+
+    const QVariant reply = call(parent, accessible, "GetChildren");
+    if (!reply.isValid())
+        return std::nullopt;
+    const auto children = reply.value<QDBusArgument>();
+    for (children.beginArray(); !children.atEnd();) {
+        QString service;
+        QDBusObjectPath path;
+        children.beginStructure();
+        children >> service >> path;
+        children.endStructure();
+        if (auto found = find({service, path.path()}, role, name, depth + 1))
+            return found;
+    }
+    return std::nullopt;
+}
+
+QVariant ScreenReader::call(const Element& element, const QString& interface, const QString& method,
+                            const QVariantList& arguments) const
+{
+    QDBusMessage request = QDBusMessage::createMethodCall(element.service, element.path, interface, method);
+    request.setArguments(arguments);
+    const QDBusMessage reply = m_bus.call(request);
+    return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0) : QVariant();
+}
+
+} // namespace quillory
