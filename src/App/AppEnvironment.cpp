@@ -39,12 +39,14 @@ void AppEnvironment::start()
     m_hotKeyManager.onCommand = [this](const AppCommand& command) { m_coordinator.handleCommand(command); };
     m_hotKeyManager.start();
     m_loginItem.applyDefaultOnce();
+    m_statusItem.start();
     openSettings();
 }
 
 void AppEnvironment::shutdown()
 {
     m_translation.cancelChecks();
+    m_statusItem.stop();
     m_hotKeyManager.shutdown();
     if (m_settingsWindow)
         m_settingsWindow->close();
@@ -79,6 +81,34 @@ SettingsServices AppEnvironment::settingsServices()
             .workspace = m_system.workspace,
             .applications = m_system.applications,
             .onDeviceEngine = m_system.onDeviceEngine};
+}
+
+StatusItemServices AppEnvironment::statusItemServices()
+{
+    const auto translateFrom = [this](TranslationMode mode) {
+        return [this, mode](const std::optional<RunningApplication>& application) {
+            m_coordinator.setSourceApplication(application);
+            m_coordinator.handleTranslate(mode);
+        };
+    };
+    return {.settings = m_settings,
+            .language = m_languageStore,
+            .hotKeyManager = &m_hotKeyManager,
+            .catalog = {.deepL = &m_translation.deepLConfiguration,
+                        .openAI = &m_translation.openAIConfiguration,
+                        .claude = &m_translation.claudeConfiguration,
+                        .ollama = &m_translation.ollamaConfiguration,
+                        .capabilities = m_system.capabilities},
+            .secureInput = m_system.secureInput,
+            .workspace = m_system.workspace,
+            .clock = m_system.clock,
+            .hasTray = m_system.tray.hasAppeared,
+            .onInput = [this] { m_coordinator.handleTranslate(TranslationMode::input); },
+            .onSelection = translateFrom(TranslationMode::selection),
+            .onScreenshot = translateFrom(TranslationMode::screenshot),
+            .onSettings = [this](std::optional<SettingsSection> section) { openSettings(section); },
+            // The shutdown follows when the event loop has ended.
+            .onQuit = [] { QCoreApplication::exit(EXIT_SUCCESS); }};
 }
 
 } // namespace quillory

@@ -7,6 +7,7 @@
 #include "Coordination/AppCoordinator.h"
 #include "Linux/X11/SystemCarbonHotKeyBridge.h"
 #include "Presentation/HUD/HUDLiveContent.h"
+#include "Presentation/MenuBar/StatusItemController.h"
 #include "Presentation/Settings/SettingsWindowController.h"
 #include "Settings/Localization/LanguageStore.h"
 #include "Support/BackgroundTaskRegistry.h"
@@ -29,6 +30,7 @@ public:
 
 private:
     SettingsServices settingsServices();
+    StatusItemServices statusItemServices();
 
     SystemServices m_system;
     BackgroundTaskRegistry m_backgroundTasks;
@@ -50,6 +52,7 @@ private:
     WorkspaceApplicationMonitor m_applicationMonitor{m_system.workspace};
     HotKeyManager m_hotKeyManager{m_settings, m_hotKeyBridge,       m_applicationMonitor,
                                   60s,        m_system.secureInput, m_system.clock};
+    StatusItemController m_statusItem{statusItemServices()};
 
     UpdateServices m_updates{m_system.preferences, m_system.clock, m_system.workspace, m_system.appearance,
                              m_languageStore};

@@ -7,6 +7,7 @@
 #include "Linux/Desktop/SystemLoginItemBridge.h"
 #include "Linux/Desktop/SystemPermissionsBridge.h"
 #include "Linux/Desktop/SystemSecureInputStatus.h"
+#include "Linux/Desktop/TrayPresence.h"
 #include "Linux/Engines/ApertiumEngine.h"
 #include "Linux/Engines/SystemAudioPlaybackDriver.h"
 #include "Linux/Engines/TesseractRecognizer.h"
@@ -38,6 +39,7 @@ struct SystemServices {
     SystemDisplaySource displays;
     SystemAppearance appearance;
     SystemLoginItemBridge loginItem;
+    TrayPresence tray{x};
 
     AccessibilityBus accessibilityBus;
     SystemPermissionsBridge permissions{accessibilityBus};

@@ -22,14 +22,8 @@ xcb_connection_t* connectionOfQt()
 
 xcb_window_t defaultRoot(xcb_connection_t* connection)
 {
-    char* host = nullptr;
-    int display = 0;
-    int screen = 0;
-    xcb_parse_display(nullptr, &host, &display, &screen);
-    std::free(host);
-
     auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (; screen > 0 && screens.rem > 1; --screen)
+    for (int screen = XcbConnection::screenNumber(); screen > 0 && screens.rem > 1; --screen)
         xcb_screen_next(&screens);
     return screens.data->root;
 }
@@ -57,6 +51,16 @@ XcbConnection::XcbConnection(Kind kind) : m_connection(kind == Kind::shared ? co
 }
 
 XcbConnection::~XcbConnection() = default;
+
+int XcbConnection::screenNumber()
+{
+    char* host = nullptr;
+    int display = 0;
+    int screen = 0;
+    xcb_parse_display(nullptr, &host, &display, &screen);
+    std::free(host);
+    return screen;
+}
 
 void XcbConnection::sync() const
 {

@@ -62,6 +62,8 @@ public:
     xcb_connection_t* get() const { return m_connection; }
     bool isValid() const { return xcb_connection_has_error(m_connection) == 0; }
     xcb_window_t root() const { return m_root; }
+    /// The screen that $DISPLAY names.
+    static int screenNumber();
     void flush() const { xcb_flush(m_connection); }
     /// Returns once the server has handled every request so far.
     void sync() const;

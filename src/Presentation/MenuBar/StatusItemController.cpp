@@ -17,9 +17,11 @@ void StatusItemController::start()
     if (m_observer)
         return;
     QObject* observer = &m_observer.emplace();
-    QObject::connect(&m_services.workspace, &Workspace::didActivateApplication, observer, [this] { noteFrontmostApplication(); });
+    QObject::connect(&m_services.workspace, &Workspace::didActivateApplication, observer,
+                     [this] { noteFrontmostApplication(); });
     observe(observer, [this] {
-        const bool isVisible = m_services.settings.showsMenuBarIcon();
+        // Qt settles on a protocol for good when the first item is made, so that waits for a tray.
+        const bool isVisible = m_services.settings.showsMenuBarIcon() && m_services.hasTray();
         untracked([&] { updateVisibility(isVisible); });
     });
 }
@@ -30,7 +32,8 @@ void StatusItemController::stop()
     m_item.reset();
 }
 
-StatusItemController::Route StatusItemController::route(MenuBarClickAction action, bool rightClick, bool option, bool secureInputActive)
+StatusItemController::Route StatusItemController::route(MenuBarClickAction action, bool rightClick,
+                                                        bool option, bool secureInputActive)
 {
     const bool isPlainClick = !rightClick && !option && !secureInputActive;
     return action == MenuBarClickAction::openInput && isPlainClick ? Route::openInput : Route::showMenu;
@@ -47,7 +50,8 @@ void StatusItemController::updateVisibility(bool isVisible)
     // A tray that draws the menu itself may read it before it ever asks to show it.
     rebuildMenu();
     QObject::connect(&item.menu, &QMenu::aboutToShow, &item.icon, [this] { rebuildMenu(); });
-    QObject::connect(&item.icon, &QSystemTrayIcon::activated, &item.icon, [this](auto reason) { clicked(reason); });
+    QObject::connect(&item.icon, &QSystemTrayIcon::activated, &item.icon,
+                     [this](auto reason) { clicked(reason); });
     item.icon.setContextMenu(&item.menu);
     item.icon.show();
     item.secureInputPoll.start([this](std::stop_token stop) { return pollSecureInput(stop); });
@@ -60,7 +64,8 @@ void StatusItemController::clicked(QSystemTrayIcon::ActivationReason reason)
         return;
     noteFrontmostApplication();
     const bool option = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
-    if (route(m_services.settings.menuBarClickAction(), rightClick, option, updateSecureInputIndicator()) == Route::openInput)
+    if (route(m_services.settings.menuBarClickAction(), rightClick, option, updateSecureInputIndicator()) ==
+        Route::openInput)
         m_services.onInput();
     else if (!m_item->menu.isVisible()) // Qt has opened it already for most right clicks.
         m_item->menu.popup(QCursor::pos());
@@ -85,7 +90,8 @@ bool StatusItemController::updateSecureInputIndicator()
     if (std::exchange(m_item->showsDot, isActive) != isActive)
         m_item->icon.setIcon(statusIcon(isActive));
     // The tool tip is all that a tray offers to a screen reader.
-    const QString label = isActive ? "Quillory, " + m_services.language.string("menu.secure_input.active") : "Quillory";
+    const QString label =
+        isActive ? "Quillory, " + m_services.language.string("menu.secure_input.active") : "Quillory";
     if (m_item->icon.toolTip() != label)
         m_item->icon.setToolTip(label);
     return isActive;

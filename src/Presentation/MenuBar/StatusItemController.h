@@ -15,7 +15,7 @@ public:
 
     explicit StatusItemController(StatusItemServices services);
 
-    /// From now on the item is there whenever the settings want it.
+    /// From now on the item is there whenever the settings want it, once the desktop has a tray.
     void start();
     void stop();
 

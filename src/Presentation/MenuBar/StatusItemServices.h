@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Platform/SecureInputStatus.h"
 #include "Platform/Workspace.h"
+#include "Presentation/Settings/SettingsSection.h"
 #include "Settings/Configuration/ProviderCatalog.h"
 #include "Settings/Localization/LanguageStore.h"
-#include "Platform/SecureInputStatus.h"
-#include "Presentation/Settings/SettingsSection.h"
 #include "System/HotKeys/HotKeyManaging.h"
 
 namespace quillory {
@@ -18,6 +18,7 @@ struct StatusItemServices {
     const SecureInputStatus& secureInput;
     const Workspace& workspace;
     Clock& clock;
+    const Observable<bool>& hasTray;
 
     std::function<void()> onInput;
     /// These two are given the last application other than this one that was frontmost.

@@ -26,7 +26,8 @@ public:
 };
 
 /// An item without an action is disabled.
-QAction* addItem(QMenu& menu, QString title, std::function<void()> action = {}, const QKeySequence& shortcut = {})
+QAction* addItem(QMenu& menu, QString title, std::function<void()> action = {},
+                 const QKeySequence& shortcut = {})
 {
     // A menu reads "&" and tabs, and a title may hold another program's name.
     QAction* item = menu.addAction(title.replace('&', "&&").replace('\t', ' ').replace('\n', ' '));
@@ -55,7 +56,8 @@ QKeySequence keyEquivalent(const std::optional<KeyCombo>& combo)
 
 qsizetype indexOfExclusion(const QList<ExcludedApp>& exclusions, const QString& bundleID)
 {
-    const auto found = std::ranges::find_if(exclusions, [&](const ExcludedApp& app) { return app.matches(bundleID); });
+    const auto found =
+        std::ranges::find_if(exclusions, [&](const ExcludedApp& app) { return app.matches(bundleID); });
     return found == exclusions.end() ? -1 : found - exclusions.begin();
 }
 
@@ -72,11 +74,14 @@ void StatusMenu::rebuild(bool secureInputActive, const std::optional<RunningAppl
     qDeleteAll(findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
 
     const SettingsStore& settings = m_services.settings;
-    addItem(*this, QString("%1 ⇄ %2  ·  %3").arg(rawValue(settings.myLanguage()).toUpper(), rawValue(settings.secondLanguage()).toUpper(),
-                                                 PlatformWording::engines(shortDisplayName(settings.provider()))));
+    addItem(*this,
+            QString("%1 ⇄ %2  ·  %3")
+                .arg(rawValue(settings.myLanguage()).toUpper(), rawValue(settings.secondLanguage()).toUpper(),
+                     PlatformWording::engines(shortDisplayName(settings.provider()))));
     if (secureInputActive) {
         const auto owner = m_services.secureInput.ownerName();
-        addItem(*this, owner ? m_services.language.string("menu.secure_input.owner", *owner) : text("menu.secure_input.unknown_owner"));
+        addItem(*this, owner ? m_services.language.string("menu.secure_input.owner", *owner)
+                             : text("menu.secure_input.unknown_owner"));
     }
     addSeparator();
     addTranslateItems(lastExternalApp);
@@ -86,7 +91,9 @@ void StatusMenu::rebuild(bool secureInputActive, const std::optional<RunningAppl
     if (settings.addsExclusionFromMenu())
         addExclusionItem(lastExternalApp);
     addSeparator();
-    addItem(*this, text("menu.item.settings"), [this] { m_services.onSettings(std::nullopt); }, Qt::CTRL | Qt::Key_Comma);
+    addItem(
+        *this, text("menu.item.settings"), [this] { m_services.onSettings(std::nullopt); },
+        Qt::CTRL | Qt::Key_Comma);
     addItem(*this, text("menu.item.quit"), m_services.onQuit, Qt::CTRL | Qt::Key_Q);
 }
 
@@ -94,18 +101,24 @@ void StatusMenu::addTranslateItems(const std::optional<RunningApplication>& appl
 {
     const HotKeyBindings& bindings = m_services.settings.hotKeys();
     addItem(*this, text("menu.item.input_translate"), m_services.onInput, keyEquivalent(bindings.input));
-    addItem(*this, text("menu.item.selection_translate"), std::bind_front(m_services.onSelection, application), keyEquivalent(bindings.selection));
-    addItem(*this, text("menu.item.screenshot_translate"), std::bind_front(m_services.onScreenshot, application), keyEquivalent(bindings.screenshot));
+    addItem(*this, text("menu.item.selection_translate"),
+            std::bind_front(m_services.onSelection, application), keyEquivalent(bindings.selection));
+    addItem(*this, text("menu.item.screenshot_translate"),
+            std::bind_front(m_services.onScreenshot, application), keyEquivalent(bindings.screenshot));
 }
 
 void StatusMenu::addLanguagesSubmenu()
 {
     SettingsStore& settings = m_services.settings;
     QMenu& menu = *addMenu(text("menu.item.languages"));
-    const auto swap = [&settings] { settings.setLanguagePair(settings.secondLanguage(), settings.myLanguage()); };
+    const auto swap = [&settings] {
+        settings.setLanguagePair(settings.secondLanguage(), settings.myLanguage());
+    };
     addItem(menu, text("menu.item.languages.swap"), swap, Qt::CTRL | Qt::Key_L);
-    addLanguageChoices(menu, "settings.translation.my_language", settings.myLanguage, settings.secondLanguage);
-    addLanguageChoices(menu, "settings.translation.second_language", settings.secondLanguage, settings.myLanguage);
+    addLanguageChoices(menu, "settings.translation.my_language", settings.myLanguage,
+                       settings.secondLanguage);
+    addLanguageChoices(menu, "settings.translation.second_language", settings.secondLanguage,
+                       settings.myLanguage);
 }
 
 void StatusMenu::addLanguageChoices(QMenu& menu, const QString& headingKey, Side& side, Side& otherSide)
@@ -114,14 +127,15 @@ void StatusMenu::addLanguageChoices(QMenu& menu, const QString& headingKey, Side
     addItem(menu, text(headingKey));
     SettingsStore& settings = m_services.settings;
     for (const TranslationLanguage language : allCases<TranslationLanguage>()) {
-        addChoice(menu, m_services.language.languageName(codeOf(language)), language == side(), [&, language] {
-            // Choosing the other side's language swaps the pair.
-            const TranslationLanguage other = language == otherSide() ? side() : otherSide();
-            if (&side == &settings.myLanguage)
-                settings.setLanguagePair(language, other);
-            else
-                settings.setLanguagePair(other, language);
-        });
+        addChoice(menu, m_services.language.languageName(codeOf(language)), language == side(),
+                  [&, language] {
+                      // Choosing the other side's language swaps the pair.
+                      const TranslationLanguage other = language == otherSide() ? side() : otherSide();
+                      if (&side == &settings.myLanguage)
+                          settings.setLanguagePair(language, other);
+                      else
+                          settings.setLanguagePair(other, language);
+                  });
     }
 }
 
@@ -132,19 +146,24 @@ void StatusMenu::addProviderSubmenu()
         const QString name = PlatformWording::engines(displayName(provider));
         const bool isSelected = provider == m_services.settings.provider();
         if (m_services.catalog.isAvailable(provider)) {
-            addChoice(menu, name, isSelected, [this, provider] { m_services.catalog.select(provider, m_services.settings); });
+            addChoice(menu, name, isSelected,
+                      [this, provider] { m_services.catalog.select(provider, m_services.settings); });
         } else {
-            const QString hint = text(provider == ProviderID::ollama ? "menu.item.provider.ollama_setup" : "menu.item.provider.no_key");
+            const QString hint = text(provider == ProviderID::ollama ? "menu.item.provider.ollama_setup"
+                                                                     : "menu.item.provider.no_key");
             addChoice(menu, QString("%1 (%2)").arg(name, hint), isSelected, {});
         }
     }
     menu.addSeparator();
-    addItem(menu, text("menu.item.provider.configure"), [this] { m_services.onSettings(SettingsSection::translation); });
+    addItem(menu, text("menu.item.provider.configure"),
+            [this] { m_services.onSettings(SettingsSection::translation); });
 }
 
 void StatusMenu::addExclusionItem(const std::optional<RunningApplication>& application)
 {
-    const auto title = [this](const QString& name) { return m_services.language.string("menu.item.exclude_app", name); };
+    const auto title = [this](const QString& name) {
+        return m_services.language.string("menu.item.exclude_app", name);
+    };
     if (!application || !application->bundleIdentifier) {
         addItem(*this, title("..."));
         return;
@@ -152,7 +171,8 @@ void StatusMenu::addExclusionItem(const std::optional<RunningApplication>& appli
     std::function<void()> toggle;
     if (!isProtectedBundleID(application->bundleIdentifier))
         toggle = [this, application] { toggleExclusion(*application); };
-    const bool isExcluded = indexOfExclusion(m_services.settings.exclusions(), *application->bundleIdentifier) >= 0;
+    const bool isExcluded =
+        indexOfExclusion(m_services.settings.exclusions(), *application->bundleIdentifier) >= 0;
     addChoice(*this, title(*application->displayName()), isExcluded, toggle);
 }
 
