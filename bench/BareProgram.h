@@ -6,7 +6,7 @@
 
 namespace quillory {
 
-/// The yardstick of bench/bare, on a desktop of its own.
+/// The yardstick of reference/bare-panel.cpp, on a desktop of its own.
 struct BareProgram {
     static constexpr auto panelTitle = "Bare panel";
 

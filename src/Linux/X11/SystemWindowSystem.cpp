@@ -17,9 +17,13 @@ constexpr auto compositorSelection = "_NET_WM_CM_S";
 
 void setShape(const XcbConnection& x, QWindow& window, xcb_shape_sk_t kind, const QPainterPath& path)
 {
-    const qreal scale = window.devicePixelRatio();
+    // Flattened at its own size, a small curve would come out as two or three visible facets.
+    constexpr qreal fineness = 16;
+    const qreal scale = window.devicePixelRatio() * fineness;
+    const QPolygonF polygon = QTransform::fromScale(1 / fineness, 1 / fineness)
+                                  .map(path.toFillPolygon(QTransform::fromScale(scale, scale)));
     std::vector<xcb_rectangle_t> rectangles;
-    for (const QRect& rect : QRegion(path.toFillPolygon(QTransform::fromScale(scale, scale)).toPolygon()))
+    for (const QRect& rect : QRegion(polygon.toPolygon()))
         rectangles.push_back(
             {qint16(rect.x()), qint16(rect.y()), quint16(rect.width()), quint16(rect.height())});
     xcb_shape_rectangles(x.get(), XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, window.winId(), 0, 0,

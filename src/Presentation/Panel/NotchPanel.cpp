@@ -53,7 +53,12 @@ void NotchPanel::followOutline()
     if (!m_content)
         return;
     const bool isComposited = m_windows.hasCompositor();
-    untracked([&] { m_content->isComposited = isComposited; });
+    untracked([&] {
+        if (m_content->isComposited() != isComposited) {
+            m_content->isComposited = isComposited;
+            m_content->update();
+        }
+    });
     m_windows.setOutline(*windowHandle(), isComposited ? std::nullopt : std::optional(m_content->outline()));
 }
 
