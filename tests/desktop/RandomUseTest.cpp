@@ -40,7 +40,16 @@ protected:
     {
         using enum ServerReply::Delivery;
         const ServerReply good = program.providers.defaultReply(request);
-        const ServerReply replies[] = {good, good, good.after(150ms), good.delivered(stalled), good.delivered(stalledMidBody), good.delivered(cutShort), ServerReply::throttled(1), ServerReply::garbage(), ServerReply::dropped(), {.status = 503}};
+        const ServerReply replies[] = {good,
+                                       good,
+                                       good.after(150ms),
+                                       good.delivered(stalled),
+                                       good.delivered(stalledMidBody),
+                                       good.delivered(cutShort),
+                                       ServerReply::throttled(1),
+                                       ServerReply::garbage(),
+                                       ServerReply::dropped(),
+                                       {.status = 503}};
         return providersBehave ? good.after(50ms) : replies[providerLuck.bounded(int(std::size(replies)))];
     }
 
@@ -52,7 +61,8 @@ protected:
 
     QStringList somePoint()
     {
-        return {"mousemove", QString::number(random.bounded(300, 1100)), QString::number(random.bounded(5, 330))};
+        return {"mousemove", QString::number(random.bounded(300, 1100)),
+                QString::number(random.bounded(5, 330))};
     }
 
     void takeStep()
@@ -66,7 +76,8 @@ protected:
             return desktop.type(oneOf({"house\n", "good morning to you\n", "Guten Tag", " \n"}));
         case 4:
         case 5:
-            return desktop.press(oneOf({"Escape", "Return", "shift+Return", "ctrl+r", "ctrl+l", "ctrl+p", "ctrl+a", "ctrl+z", "Tab", "space", "Down", "Next", "BackSpace"}));
+            return desktop.press(oneOf({"Escape", "Return", "shift+Return", "ctrl+r", "ctrl+l", "ctrl+p",
+                                        "ctrl+a", "ctrl+z", "Tab", "space", "Down", "Next", "BackSpace"}));
         case 6:
             desktop.xdotool(somePoint() << "click" << "1");
             return;
@@ -85,7 +96,9 @@ protected:
 
     bool showsAnything() const
     {
-        return std::ranges::any_of(desktop.x().windows(), [this](const XWindow& window) { return window.pid == program.process().pid() && window.geometry.width() > 1; });
+        return std::ranges::any_of(desktop.x().windows(), [this](const XWindow& window) {
+            return window.pid == program.process().pid() && window.geometry.width() > 1;
+        });
     }
 
     /// Whatever the state, the input shortcut leads to a HUD with the keyboard, which Escape closes.
@@ -93,7 +106,8 @@ protected:
     {
         const auto tryToClose = [this] {
             desktop.press("Escape Escape alt+a");
-            std::ignore = waitUntil([this] { return program.hud() && desktop.x().focusedWindow() == program.hud()->id; }, 2s);
+            std::ignore = waitUntil(
+                [this] { return program.hud() && desktop.x().focusedWindow() == program.hud()->id; }, 2s);
             desktop.press("Escape");
             return waitUntil([this] { return !showsAnything(); }, 3s);
         };
@@ -104,12 +118,16 @@ protected:
     {
         xcb_connection_t* x = desktop.x().connection();
         constexpr auto async = XCB_GRAB_MODE_ASYNC;
-        const XcbOwned<xcb_grab_keyboard_reply_t> keyboard(xcb_grab_keyboard_reply(x, xcb_grab_keyboard(x, 0, editor.id, XCB_CURRENT_TIME, async, async), nullptr));
-        const XcbOwned<xcb_grab_pointer_reply_t> pointer(xcb_grab_pointer_reply(x, xcb_grab_pointer(x, 0, editor.id, 0, async, async, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME), nullptr));
+        const XcbOwned<xcb_grab_keyboard_reply_t> keyboard(xcb_grab_keyboard_reply(
+            x, xcb_grab_keyboard(x, 0, editor.id, XCB_CURRENT_TIME, async, async), nullptr));
+        const XcbOwned<xcb_grab_pointer_reply_t> pointer(xcb_grab_pointer_reply(
+            x, xcb_grab_pointer(x, 0, editor.id, 0, async, async, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+            nullptr));
         xcb_ungrab_keyboard(x, XCB_CURRENT_TIME);
         xcb_ungrab_pointer(x, XCB_CURRENT_TIME);
         xcb_flush(x);
-        return keyboard && pointer && keyboard->status == XCB_GRAB_STATUS_SUCCESS && pointer->status == XCB_GRAB_STATUS_SUCCESS;
+        return keyboard && pointer && keyboard->status == XCB_GRAB_STATUS_SUCCESS &&
+               pointer->status == XCB_GRAB_STATUS_SUCCESS;
     }
 
     /// Translates `text` while the replies to all earlier requests come in, and returns what the HUD copies.
@@ -120,7 +138,9 @@ protected:
         program.openHUD();
         desktop.type(text + '\n');
         program.providers.release();
-        program.waitForEvent([&](const DiagnosticEvent& event) { return event.kind == Kind::resultPresented && event.date >= start; });
+        program.waitForEvent([&](const DiagnosticEvent& event) {
+            return event.kind == Kind::resultPresented && event.date >= start;
+        });
         desktop.press("ctrl+c");
         QByteArray copied;
         std::ignore = waitUntil([&] { return (copied = paste(desktop)).endsWith(text.toUtf8()); });
@@ -154,7 +174,9 @@ TEST_F(RandomUse, LeavesNothingStuckStaleOrLost)
         EXPECT_TRUE(waitUntil([&] { return canGrabKeyboardAndPointer(); }));
         EXPECT_TRUE(waitUntil([&] { return desktop.x().focusedWindow() == editor.id; }));
         // A click may have landed on Copy.
-        EXPECT_TRUE(waitUntil([&] { return paste(desktop).startsWith("[translated]") || richClipboard(desktop) == clipboard; })) << paste(desktop).toStdString();
+        EXPECT_TRUE(waitUntil([&] {
+            return paste(desktop).startsWith("[translated]") || richClipboard(desktop) == clipboard;
+        })) << paste(desktop).toStdString();
 
         const QString text = QString("this is round %1").arg(round);
         EXPECT_EQ(translateAndCopy(text), "[translated] " + text.toUtf8());
