@@ -83,7 +83,9 @@ QVariant ScreenReader::call(const Element& element, const QString& interface, co
 {
     QDBusMessage request = QDBusMessage::createMethodCall(element.service, element.path, interface, method);
     request.setArguments(arguments);
-    const QDBusMessage reply = m_bus.call(request);
+    // The providers' stand-ins answer on this thread, and a walk of the tree can outlast their clients'
+    // patience.
+    const QDBusMessage reply = m_bus.call(request, QDBus::BlockWithGui);
     return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0) : QVariant();
 }
 
