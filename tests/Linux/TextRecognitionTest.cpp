@@ -5,6 +5,8 @@
 #include "support/ScriptedCommand.h"
 #include "support/Testing.h"
 
+#include <QPainter>
+
 namespace quillory {
 namespace {
 
@@ -49,6 +51,22 @@ TEST_F(TextRecognition, LaysOutParagraphsAndRejoinsWordsByTheDictionaries)
                     "Вчера приходил кто-", "то из перевод-", "чиков."}),
               "We keep the information about this (well-known), old story.\n\nВчера приходил кто-то из "
               "переводчиков.");
+}
+
+TEST_F(TextRecognition, ReadsTextOnMoreThanOneBackground)
+{
+    QImage image(300, 120, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 0, 50);
+    gradient.setStops({{0, QColor("#204080")}, {1, QColor("#80a0d0")}});
+    painter.fillRect(image.rect(), Qt::white);
+    painter.fillRect(0, 0, 300, 50, gradient);
+    painter.setFont(QFont("DejaVu Sans", 12));
+    painter.setPen(Qt::white);
+    painter.drawText(20, 30, "Subtitles on a gradient");
+    painter.drawImage(20, 70, renderText({"Save changes"}, {.isDark = true}));
+    painter.end();
+    EXPECT_EQ(await(engine.recognizeText(image, {})).text, "Subtitles on a gradient\n\nSave changes");
 }
 
 TEST_F(TextRecognition, ABlankAreaOrABareRuleHasNoText)

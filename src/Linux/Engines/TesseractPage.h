@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 
 namespace quillory {
 
 /// A piece of the screen made into what Tesseract was trained on: large dark print on white, with a margin.
 struct TesseractPage {
-    /// A binary PGM file. Empty if the image is all one shade.
+    /// A binary PGM file.
     QByteArray file;
     /// Where the image lies on the page.
     QRect content;
 
-    static TesseractPage from(const QImage& image);
+    /// The image as it is, unless it is all one shade. If it has more than one background (buttons, a gradient,
+    /// a photograph), also a page with them evened out, which however hollows very large letters.
+    static QList<TesseractPage> candidates(const QImage& image);
 };
 
 } // namespace quillory

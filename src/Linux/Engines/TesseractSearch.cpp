@@ -25,6 +25,7 @@ constexpr double excellent = 0.95;
 constexpr double leadOfOwnModel = 0.02;
 /// The probability from which the language recogniser is believed.
 constexpr double certain = 0.99;
+constexpr double clearlyMore = 1.08;
 
 Task<TesseractReading> read(TesseractPage page, QStringList models, std::stop_token stop)
 {
@@ -43,18 +44,25 @@ QString inMainAlphabet(QString text)
     return text.remove(text.count(latin) > text.count(cyrillic) ? cyrillic : latin);
 }
 
+double legibleLength(const TesseractReading& reading)
+{
+    double length = 0;
+    for (const RecognizedTextLine& line : reading.lines)
+        length += line.confidence >= unreadable ? double(line.text.size()) : 0;
+    return length;
+}
+
 class ModelSearch {
 public:
-    ModelSearch(TesseractPage page, QList<Language> installed, std::stop_token stop)
-        : m_page(std::move(page))
-        , m_installed(std::move(installed))
+    ModelSearch(QList<Language> installed, std::stop_token stop)
+        : m_installed(std::move(installed))
         , m_stop(std::move(stop))
     {}
 
-    Task<TesseractReading> run(QStringList firstModels)
+    Task<TesseractReading> run(QList<TesseractPage> pages, QStringList firstModels)
     {
         m_tried = firstModels;
-        m_best = co_await read(m_page, firstModels, m_stop);
+        co_await choosePage(pages, firstModels);
         if (m_best.confidence() < unreadable) {
             co_await tryAll(untried(Script::ideographic) + untried(Script::cyrillic));
             // The ideographic models know Latin letters too, but not their accents.
@@ -65,10 +73,26 @@ public:
         if (m_best.confidence() < good)
             co_await tryAll(untried(Script::latin) + untried(Script::cyrillic) +
                             untried(Script::ideographic));
-        co_return m_best;
+        // Tesseract finds letters in any picture.
+        co_return m_best.confidence() >= unreadable ? m_best : TesseractReading();
     }
 
 private:
+    /// The plain page, unless clearly more can be read on the other.
+    Task<> choosePage(QList<TesseractPage> pages, QStringList models)
+    {
+        std::vector<Task<TesseractReading>> runs;
+        for (const TesseractPage& page : std::as_const(pages))
+            runs.push_back(read(page, models, m_stop));
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            const TesseractReading reading = co_await runs[index];
+            if (m_best.lines.isEmpty() || legibleLength(reading) > clearlyMore * legibleLength(m_best)) {
+                m_page = pages[index];
+                m_best = reading;
+            }
+        }
+    }
+
     /// The language that the text looks like and then, unless that settles it, the others of its script.
     Task<> tryLikelyLanguages()
     {
@@ -137,11 +161,11 @@ private:
 Task<TesseractReading> findBestReading(QImage image, QStringList firstModels,
                                        QList<TesseractLanguage> installed, std::stop_token stop)
 {
-    const TesseractPage page = co_await runOnWorker([image] { return TesseractPage::from(image); }, stop);
-    if (page.file.isEmpty())
+    const QList<TesseractPage> pages = co_await runOnWorker([image] { return TesseractPage::candidates(image); }, stop);
+    if (pages.isEmpty())
         co_return {};
-    ModelSearch search(page, installed, stop);
-    co_return co_await search.run(firstModels);
+    ModelSearch search(installed, stop);
+    co_return co_await search.run(pages, firstModels);
 }
 
 } // namespace quillory
