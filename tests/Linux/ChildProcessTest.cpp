@@ -30,17 +30,14 @@ TEST(ChildProcess, ReportsWhatTheProgramDid)
 
 TEST(ChildProcess, CancellingEndsTheWholeGroup)
 {
-    QByteArray grandchild;
-    const ChildProcess shell{.program = "sh",
-                             .arguments = {"-c", "sleep 100 & echo $!; wait"},
-                             .onOutput = [&](const QByteArray& output) { grandchild += output; }};
+    const ScriptedCommand parent("parent", "sleep 100 & echo $! >\"$NOTES\"; wait");
     std::stop_source source;
-    const Outcome run(shell.run(source.get_token()));
-    ASSERT_TRUE(waitUntil([&] { return grandchild.endsWith('\n') && isProcessAlive(grandchild.trimmed()); }));
+    const Outcome run(ChildProcess{"parent"}.run(source.get_token()));
+    ASSERT_TRUE(waitUntil([&] { return !parent.notes().isEmpty() && isProcessAlive(parent.notes()); }));
 
     source.request_stop();
     EXPECT_TRUE(run.error<CancellationError>());
-    EXPECT_TRUE(waitUntil([&] { return !isProcessAlive(grandchild.trimmed()); }));
+    EXPECT_TRUE(waitUntil([&] { return !isProcessAlive(parent.notes()); }));
 }
 
 } // namespace

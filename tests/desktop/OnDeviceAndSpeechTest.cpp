@@ -28,7 +28,8 @@ TEST_F(OnDeviceAndSpeechTest, TheEngineTranslatesAndTheSystemVoiceSpeaksWithNoRe
     program.preferences["settings.provider"] = "apple";
     program.launch();
     program.translate(QString("The house is red. ").repeated(20));
-    EXPECT_TRUE(resultIs(QString("La casa es roja. ").repeated(20).trimmed())) << paste(program.desktop).toStdString();
+    EXPECT_TRUE(resultIs(QString("La casa es roja. ").repeated(20).trimmed()))
+        << paste(program.desktop).toStdString();
 
     program.desktop.press("ctrl+r");
     ASSERT_TRUE(sound.waitForSound());

@@ -21,8 +21,13 @@ public:
         const QString file = desktop.home() + '/' + name + ".png";
         const QImage image = renderText({text}, style);
         EXPECT_TRUE(image.save(file));
-        XWindow window = desktop.open(name, "display", {"-title", name, "-geometry", QString("+%1+%2").arg(position.x()).arg(position.y()), file});
-        EXPECT_TRUE(waitUntil([&] { window = desktop.x().window(name).value_or(window); return desktop.x().screenshot().copy(window.geometry).convertToFormat(image.format()) == image; }));
+        XWindow window = desktop.open(
+            name, "display",
+            {"-title", name, "-geometry", QString("+%1+%2").arg(position.x()).arg(position.y()), file});
+        EXPECT_TRUE(waitUntil([&] {
+            window = desktop.x().window(name).value_or(window);
+            return desktop.x().screenshot().copy(window.geometry).convertToFormat(image.format()) == image;
+        }));
         return window;
     }
 
@@ -78,7 +83,8 @@ TEST_P(ScreenAreaOnEachDesktop, TheDesktopShowsDimmedAndTextUnderTheHUDIsRead)
     EXPECT_EQ(desktop.x().windows().last().id, program.hud().value().id);
     const auto grayAt = [this](QPoint point) { return qGray(desktop.x().screenshot().pixel(point)); };
     EXPECT_TRUE(waitUntil([&] { return std::abs(grayAt(page.geometry.topLeft()) - 115) <= 1; }));
-    ASSERT_TRUE(waitUntil([&] { return grayAt({720, text.geometry.top() + 1}) < 60; })) << "the HUD hides the text";
+    ASSERT_TRUE(waitUntil([&] { return grayAt({720, text.geometry.top() + 1}) < 60; }))
+        << "the HUD hides the text";
     drag(text.geometry);
 
     program.waitForPhase(Phase::result);
@@ -109,16 +115,19 @@ TEST_P(ScreenAreaOnEachDesktop, ACancelledSelectionGivesTheKeyboardBack)
         openOverlay();
         leave();
         ASSERT_TRUE(waitUntil([&] {
-            return !desktop.x().window("Quillory Overlay") && !program.hud() && desktop.x().focusedWindow() == text.id;
+            return !desktop.x().window("Quillory Overlay") && !program.hud() &&
+                   desktop.x().focusedWindow() == text.id;
         })) << &leave - waysOut;
     }
     EXPECT_TRUE(program.providers.requests.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenAreaOnEachDesktop,
-                         testing::Values(DesktopOptions{}, DesktopOptions{.hasCompositor = true}, DesktopOptions{WindowManager::xfwm}),
+                         testing::Values(DesktopOptions{}, DesktopOptions{.hasCompositor = true},
+                                         DesktopOptions{WindowManager::xfwm}),
                          [](const auto& info) {
-                             return rawValue(info.param.windowManager).toStdString() + (info.param.hasCompositor ? "Composited" : "");
+                             return rawValue(info.param.windowManager).toStdString() +
+                                    (info.param.hasCompositor ? "Composited" : "");
                          });
 
 TEST(ScreenAreaTest, ABlankAreaHasNoText)
@@ -127,7 +136,8 @@ TEST(ScreenAreaTest, ABlankAreaHasNoText)
     screen.program.launch();
     screen.openOverlay();
     screen.drag({200, 0, 1000, 300});
-    EXPECT_EQ(screen.program.waitForPhase(Phase::failure).failure, DiagnosticEvent::Failure::noTextRecognized);
+    EXPECT_EQ(screen.program.waitForPhase(Phase::failure).failure,
+              DiagnosticEvent::Failure::noTextRecognized);
     EXPECT_TRUE(screen.program.providers.requests.isEmpty());
 }
 
@@ -139,8 +149,10 @@ TEST(ScreenAreaTest, EachMonitorIsReadInItsPlaceAtScaleTwo)
     screen.program.variables["QT_SCALE_FACTOR"] = "2";
     screen.program.launch();
 
-    for (const auto& [text, position] : {std::pair("On the left monitor", QPoint(300, 800)), {"Это главный экран", {2000, 700}}})
-        EXPECT_THAT(screen.translate(screen.showText(text, position, {.pixelSize = 26}).geometry), ElementsAre(text));
+    for (const auto& [text, position] :
+         {std::pair("On the left monitor", QPoint(300, 800)), {"Это главный экран", {2000, 700}}})
+        EXPECT_THAT(screen.translate(screen.showText(text, position, {.pixelSize = 26}).geometry),
+                    ElementsAre(text));
 }
 
 } // namespace

@@ -13,7 +13,8 @@ inline void callBare(const QString& program, const QStringList& arguments, const
     process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        throw std::runtime_error(program.toStdString() + " failed: " + process.readAllStandardError().toStdString());
+        throw std::runtime_error(program.toStdString() +
+                                 " failed: " + process.readAllStandardError().toStdString());
 }
 
 } // namespace quillory

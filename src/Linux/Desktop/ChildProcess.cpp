@@ -47,12 +47,6 @@ Task<ChildProcess::Result> runToEnd(ChildProcess child, std::stop_token stop)
         if (error == QProcess::FailedToStart)
             exit.resume(std::nullopt);
     });
-    if (child.onOutput) {
-        QObject::connect(&process, &QProcess::readyReadStandardOutput, [&] {
-            if (!stop.stop_requested())
-                child.onOutput(process.readAllStandardOutput());
-        });
-    }
 
     process.start(child.program, child.arguments);
     if (process.state() != QProcess::NotRunning) {

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QMap>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace quillory {
@@ -19,8 +18,6 @@ struct ChildProcess {
     QByteArray input;
     /// Added to our own environment.
     QMap<QString, QString> environment;
-    /// Is given the standard output as it arrives, which is then left out of the result.
-    std::function<void(const QByteArray&)> onOutput;
 
     struct Result {
         /// Nothing if the program could not be started or died of a signal.

@@ -108,7 +108,8 @@ QImage enlarged(const QImage& gray)
     const double factor = std::min(pixelsPerPoint / gray.devicePixelRatio(), largest);
     if (factor <= 1)
         return gray;
-    return gray.scaled(gray.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(gray.format());
+    return gray.scaled(gray.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(gray.format());
 }
 
 /// Adds nothing for an image of one shade.
@@ -125,7 +126,8 @@ void addPage(QList<TesseractPage>& pages, const QImage& original)
     const bool isPaperDark = histogram.paper() - darkest < lightest - histogram.paper();
     std::array<char, white + 1> printed{};
     for (int shade = darkest; shade <= lightest; ++shade) {
-        const double lightness = double(isPaperDark ? lightest - shade : shade - darkest) / (lightest - darkest);
+        const double lightness =
+            double(isPaperDark ? lightest - shade : shade - darkest) / (lightest - darkest);
         printed[shade] = char(uchar(white * std::pow(lightness, hairlineDarkening)));
     }
 

@@ -12,8 +12,8 @@ struct TesseractPage {
     /// Where the image lies on the page.
     QRect content;
 
-    /// The image as it is, unless it is all one shade. If it has more than one background (buttons, a gradient,
-    /// a photograph), also a page with them evened out, which however hollows very large letters.
+    /// The image as it is, unless it is all one shade. If it has more than one background (buttons, a
+    /// gradient, a photograph), also a page with them evened out, which however hollows very large letters.
     static QList<TesseractPage> candidates(const QImage& image);
 };
 

@@ -161,7 +161,8 @@ private:
 Task<TesseractReading> findBestReading(QImage image, QStringList firstModels,
                                        QList<TesseractLanguage> installed, std::stop_token stop)
 {
-    const QList<TesseractPage> pages = co_await runOnWorker([image] { return TesseractPage::candidates(image); }, stop);
+    const QList<TesseractPage> pages =
+        co_await runOnWorker([image] { return TesseractPage::candidates(image); }, stop);
     if (pages.isEmpty())
         co_return {};
     ModelSearch search(installed, stop);
