@@ -22,7 +22,7 @@ protected:
     }
     QStringList outcome()
     {
-        EXPECT_TRUE(waitUntil([this] { return log.contains("finished") || log.contains("failed"); }, 60s));
+        EXPECT_TRUE(waitUntil([this] { return log.contains("finished") || log.contains("failed"); }, 90s));
         return log;
     }
 

@@ -37,7 +37,7 @@ PrivateSoundServer::PrivateSoundServer(PrivateDesktop& desktop)
 bool PrivateSoundServer::waitForSound() const
 {
     const qsizetype start = m_recorder->output().size();
-    return waitUntil([&] { return std::ranges::any_of(m_recorder->output().mid(start), isLoud); }, 40s);
+    return waitUntil([&] { return std::ranges::any_of(m_recorder->output().mid(start), isLoud); }, 90s);
 }
 
 bool PrivateSoundServer::waitForSilence(Duration grace) const

@@ -9,8 +9,8 @@ namespace quillory {
 
 namespace {
 
-/// The system voice alone takes seconds to load.
-constexpr Duration longestStart = 20s;
+/// The system voice takes seconds to load, and ten times as long on a busy machine.
+constexpr Duration longestStart = 60s;
 constexpr Duration silenceBeforeDismissal = 5min;
 constexpr Duration timeToFallSilent = 500ms;
 
