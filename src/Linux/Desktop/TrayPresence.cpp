@@ -23,8 +23,7 @@ TrayPresence::TrayPresence(XcbConnection& x)
     askWatcher();
 
     // An XEmbed tray owns this selection, and announces that to the root window.
-    const xcb_atom_t selection =
-        x.atom("_NET_SYSTEM_TRAY_S" + QByteArray::number(XcbConnection::screenNumber()));
+    const xcb_atom_t selection = x.screenSelection("_NET_SYSTEM_TRAY_S");
     m_events = x.subscribe([this, selection, manager = x.atom("MANAGER")](const xcb_generic_event_t& event) {
         const auto& message = eventAs<xcb_client_message_event_t>(event);
         // Qt must see the announcement first.
@@ -34,8 +33,7 @@ TrayPresence::TrayPresence(XcbConnection& x)
         return false;
     });
     x.selectEvents(x.root(), XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-    const auto owner = x.reply(xcb_get_selection_owner_reply, xcb_get_selection_owner(x.get(), selection));
-    hasAppeared = owner && owner->owner != XCB_NONE;
+    hasAppeared = x.selectionOwner(selection) != XCB_NONE;
 }
 
 void TrayPresence::askWatcher()

@@ -27,7 +27,7 @@ QByteArrayView bytesOf(const QList<quint32>& numbers)
 
 ClipboardOwner::ClipboardOwner() : m_clipboard(m_x.atom("CLIPBOARD")), m_window(makeHiddenWindow(m_x))
 {
-    if (const auto* xfixes = xcb_get_extension_data(m_x.get(), &xcb_xfixes_id); xfixes && xfixes->present) {
+    if (const auto* xfixes = m_x.extension(xcb_xfixes_id)) {
         m_ownerChangeEvent = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
         m_x.reply(xcb_xfixes_query_version_reply, xcb_xfixes_query_version(m_x.get(), 1, 0));
         xcb_xfixes_select_selection_input(m_x.get(), m_window, m_clipboard,

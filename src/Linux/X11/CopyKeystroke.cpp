@@ -59,8 +59,7 @@ bool isOrdinaryKeyDown(const XcbConnection& x)
 
 bool typeCopyKeystroke(const XcbConnection& x)
 {
-    const auto* extension = xcb_get_extension_data(x.get(), &xcb_test_id);
-    if (!extension || !extension->present)
+    if (!x.extension(xcb_test_id))
         return false;
     const Keys controls = modifierKeys(x, XCB_MOD_MASK_CONTROL);
     const auto insert = insertKey(x);

@@ -13,7 +13,7 @@ namespace quillory {
 void DesktopPainter::beginBuffering()
 {
     const auto root = m_x.reply(xcb_get_geometry_reply, xcb_get_geometry(m_x.get(), m_x.root()));
-    if (m_ground != XCB_NONE || !root || !hasExtension(xcb_composite_id))
+    if (m_ground != XCB_NONE || !root || !m_x.extension(xcb_composite_id))
         return;
     xcb_composite_redirect_subwindows(m_x.get(), m_x.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
 
@@ -39,7 +39,7 @@ void DesktopPainter::endBuffering()
 
 QImage DesktopPainter::paint(const Request& request) const
 {
-    if (!hasExtension(xcb_composite_id))
+    if (!m_x.extension(xcb_composite_id))
         throw ScreenCaptureError::captureFailed("no X server with the Composite extension");
 
     // From the top down, so that nothing is fetched that an opaque window hides.
@@ -121,7 +121,7 @@ std::optional<DesktopPainter::Layer> DesktopPainter::layerOf(xcb_window_t window
 QRegion DesktopPainter::shapeOf(xcb_window_t window, QSize size) const
 {
     const QRect bounds({}, size);
-    if (!hasExtension(xcb_shape_id))
+    if (!m_x.extension(xcb_shape_id))
         return bounds;
     const auto shape = m_x.reply(xcb_shape_get_rectangles_reply,
                                  xcb_shape_get_rectangles(m_x.get(), window, XCB_SHAPE_SK_BOUNDING));
@@ -167,13 +167,6 @@ QImage DesktopPainter::pixelsOf(const Layer& layer) const
             pixel |= 0xFF00'0000;
     }
     return image;
-}
-
-bool DesktopPainter::hasExtension(xcb_extension_t& extension) const
-{
-    // A request of an extension that the server lacks would close the connection.
-    const auto* data = xcb_get_extension_data(m_x.get(), &extension);
-    return data && data->present;
 }
 
 } // namespace quillory

@@ -43,7 +43,6 @@ private:
     std::optional<Layer> layerOf(xcb_window_t window, const Request& request) const;
     QRegion shapeOf(xcb_window_t window, QSize size) const;
     QImage pixelsOf(const Layer& layer) const;
-    bool hasExtension(xcb_extension_t& extension) const;
 
     XcbConnection m_x{XcbConnection::Kind::separate};
     /// While buffering, a window below all others that shows the root's background.

@@ -63,9 +63,7 @@ SelectionReader::~SelectionReader()
 
 xcb_window_t SelectionReader::owner() const
 {
-    const auto reply =
-        m_x.reply(xcb_get_selection_owner_reply, xcb_get_selection_owner(m_x.get(), m_selection));
-    return reply ? reply->owner : XCB_NONE;
+    return m_x.selectionOwner(m_selection);
 }
 
 Task<std::optional<QString>> SelectionReader::text(std::stop_token stop)

@@ -155,13 +155,7 @@ xcb_window_t XcbConnection::parentOf(xcb_window_t window) const
 
 xcb_atom_t XcbConnection::screenSelection(const QByteArray& prefix) const
 {
-    if (!isValid())
-        return XCB_ATOM_NONE;
-    int number = 0;
-    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection)); screens.data->root != m_root;
-         xcb_screen_next(&screens))
-        ++number;
-    return atom(prefix + QByteArray::number(number));
+    return atom(prefix + QByteArray::number(screenNumber()));
 }
 
 xcb_window_t XcbConnection::selectionOwner(xcb_atom_t selection) const
