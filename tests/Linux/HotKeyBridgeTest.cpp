@@ -1,9 +1,12 @@
 #include "Linux/X11/SystemCarbonHotKeyBridge.h"
+#include "Support/Files.h"
 #include "support/PrivateDesktop.h"
 #include "support/Testing.h"
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QThread>
 
 namespace quillory {
 namespace {
@@ -81,8 +84,25 @@ TEST_F(HotKeyBridgeTest, AHeldKeyFiresOnceAndLettersTypedOverItAreNotLost)
     field.show();
     ASSERT_TRUE(waitUntil([&] { return field.hasFocus(); }));
     bridge.registerHotKey(altA, input);
-    EXPECT_EQ(fired("keydown alt keydown a sleep 1 keyup alt sleep 0.2 key h keyup a key i"), QList{input});
+    EXPECT_EQ(fired("keydown alt keydown a sleep 0.8 keyup alt sleep 0.1 key h keyup a key i"), QList{input});
     EXPECT_TRUE(waitUntil([&] { return field.text() == "hi"; })) << field.text().toStdString();
+}
+
+TEST_F(HotKeyBridgeTest, AHungMainThreadDoesNotKeepTheKeyboardFromTheDesktop)
+{
+    desktop.open("terminal", "xterm", {"-T", "terminal", "-e", "sh", "-c", "head -n 1 > ~/typed"});
+    bridge.registerHotKey(altA, input);
+
+    // No event is handled from here to the expectation.
+    const TestProcess typist("xdotool", QString("key alt+a alt+a alt+a h i Return").split(' '),
+                             desktop.environment());
+    const QDeadlineTimer patience(20s);
+    while (readFile(desktop.home() + "/typed") != "hi\n" && !patience.hasExpired())
+        QThread::msleep(20);
+    EXPECT_EQ(readFile(desktop.home() + "/typed"), "hi\n");
+
+    EXPECT_EQ(fired("key Shift_L"), (QList{input, input, input}));
+    EXPECT_EQ(fired("key alt+a"), QList{input});
 }
 
 TEST_F(HotKeyBridgeTest, FollowsAModifierToAnotherBit)

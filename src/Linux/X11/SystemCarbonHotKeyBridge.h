@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Diagnostics/DiagnosticStore.h"
+#include "Linux/X11/KeyboardFreezeGuard.h"
 #include "Linux/X11/ModifierMasks.h"
 #include "Linux/X11/XcbConnection.h"
 #include "System/HotKeys/CarbonHotKeyBridging.h"
@@ -52,6 +53,7 @@ private:
     Handler m_onHotKeyPressed;
     xcb_key_release_event_t m_lastRelease{};
     XcbConnection::Subscription m_events;
+    KeyboardFreezeGuard m_freezeGuard{m_x};
 };
 
 } // namespace quillory
