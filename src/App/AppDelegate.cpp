@@ -25,11 +25,13 @@ int AppDelegate::run()
 
     m_environment.emplace();
     m_instance.onReopen = [this] { m_environment->openSettings(); };
+    m_signals.onSuspension = [this](const auto& suspend) { m_environment->withoutHotKeys(suspend); };
     m_environment->start();
 
     const int status = QCoreApplication::exec();
 
     m_instance.onReopen = nullptr;
+    m_signals.onSuspension = nullptr;
     m_environment->shutdown();
     letCancelledTasksUnwind();
     m_environment.reset();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "App/AppEnvironment.h"
+#include "Linux/Desktop/ProcessSignals.h"
 #include "Linux/Desktop/SingleInstance.h"
-#include "Linux/Desktop/TerminationSignals.h"
 
 namespace quillory {
 
@@ -13,7 +13,7 @@ public:
     int run();
 
 private:
-    TerminationSignals m_signals{[] { QCoreApplication::exit(); }};
+    ProcessSignals m_signals{[] { QCoreApplication::exit(); }};
     SingleInstance m_instance;
     std::optional<AppEnvironment> m_environment;
 };

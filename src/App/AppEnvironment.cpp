@@ -63,6 +63,15 @@ void AppEnvironment::openSettings(std::optional<SettingsSection> section)
     m_settingsWindow->show(section, true);
 }
 
+void AppEnvironment::withoutHotKeys(const std::function<void()>& work)
+{
+    const bool wasPaused = m_hotKeyManager.isPaused();
+    m_hotKeyManager.pause();
+    work();
+    if (!wasPaused)
+        m_hotKeyManager.resume();
+}
+
 SettingsServices AppEnvironment::settingsServices()
 {
     return {.settings = m_settings,

@@ -27,6 +27,8 @@ public:
     void shutdown();
     /// With no section the window keeps its page.
     void openSettings(std::optional<SettingsSection> section = std::nullopt);
+    /// A shortcut that is pressed while the process is stopped would freeze the desktop's keyboard.
+    void withoutHotKeys(const std::function<void()>& work);
 
 private:
     SettingsServices settingsServices();

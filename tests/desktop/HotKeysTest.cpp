@@ -79,5 +79,24 @@ TEST_F(HotKeysOnDesktop, AnExcludedProgramGetsTheKeyPressItself)
     program.openHUD();
 }
 
+TEST_F(HotKeysOnDesktop, WhileTheProgramIsSuspendedTheKeysGoToTheFocusedWindow)
+{
+    program.launch();
+    desktop.open("shell", "xterm",
+                 {"-T", "shell", "-xrm", "*metaSendsEscape: true", "-e", "sh", "-c", "cat > ~/typed"});
+    const QString status = QString("/proc/%1/status").arg(program.process().pid());
+    QByteArray typed;
+    for (int round = 0; round < 2; ++round) {
+        program.process().sendSignal(SIGTSTP);
+        EXPECT_TRUE(waitUntil([&] { return readFile(status)->contains("(stopped)"); }));
+        desktop.press("alt+d f g Return");
+        typed += "\033dfg\n";
+        EXPECT_TRUE(waitUntil([&] { return readFile(desktop.home() + "/typed") == typed; }));
+        program.process().sendSignal(SIGCONT);
+        waitFor(Action::resumed);
+    }
+    program.openHUD();
+}
+
 } // namespace
 } // namespace quillory
