@@ -45,6 +45,7 @@ struct SettingsOnDesktop : testing::Test {
 TEST_F(SettingsOnDesktop, AKeyIsCheckedStoredUsedAfterARestartAndDeleted)
 {
     const PrivateKeyring keyring(desktop);
+    const TestProcess& announced = reader.listenToTextChanges(desktop);
     program.launchWithSettings();
     reader.press("page tab", "Translation");
     reader.press("radio button", "DeepL");
@@ -57,6 +58,9 @@ TEST_F(SettingsOnDesktop, AKeyIsCheckedStoredUsedAfterARestartAndDeleted)
     desktop.type("secret-4711:fx\n");
     reader.waitFor("label", "Key works");
     EXPECT_EQ(keyring.lookup("deepl"), "secret-4711:fx");
+    // Emptying the field announces all that it held.
+    EXPECT_TRUE(waitUntil([&] { return announced.output().contains('"' + QByteArray(14, '*') + '"'); }));
+    EXPECT_FALSE(announced.output().contains("secret"));
     ASSERT_EQ(program.quit(), 0);
     EXPECT_FALSE(readFile(program.preferencesPath())->contains("secret"));
 

@@ -12,22 +12,31 @@ namespace {
 
 constexpr auto accessible = "org.a11y.atspi.Accessible";
 
-QDBusConnection connectToAccessibilityBus(const PrivateDesktop& desktop)
+QString busAddress(const PrivateDesktop& desktop)
 {
-    const QByteArray address =
-        desktop.run("dbus-send", {"--session", "--print-reply=literal", "--dest=org.a11y.Bus",
-                                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"});
-    return QDBusConnection::connectToBus(QString::fromUtf8(address.trimmed()),
-                                         "screen reader " + desktop.home());
+    return desktop
+        .run("dbus-send", {"--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                           "org.a11y.Bus.GetAddress"})
+        .trimmed();
 }
 
 } // namespace
 
-ScreenReader::ScreenReader(const PrivateDesktop& desktop) : m_bus(connectToAccessibilityBus(desktop)) {}
+ScreenReader::ScreenReader(const PrivateDesktop& desktop)
+    : m_bus(QDBusConnection::connectToBus(busAddress(desktop), "screen reader " + desktop.home()))
+{}
 
 ScreenReader::~ScreenReader()
 {
     QDBusConnection::disconnectFromBus(m_bus.name());
+}
+
+TestProcess& ScreenReader::listenToTextChanges(PrivateDesktop& desktop) const
+{
+    call({"org.a11y.atspi.Registry", "/org/a11y/atspi/registry"}, "org.a11y.atspi.Registry", "RegisterEvent",
+         {"object:text-changed"});
+    return desktop.start("dbus-monitor",
+                         {"--address", busAddress(desktop), "type=signal,member=TextChanged"});
 }
 
 void ScreenReader::press(const QString& role, const QString& name) const

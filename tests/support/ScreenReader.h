@@ -20,6 +20,8 @@ public:
     void waitFor(const QString& role, const QString& name) const { require(role, name); }
     void press(const QString& role, const QString& name) const;
     void focus(const QString& role, const QString& name) const;
+    /// A process whose output is every change of text that the programs announce from now on.
+    TestProcess& listenToTextChanges(PrivateDesktop& desktop) const;
 
 private:
     struct Element {

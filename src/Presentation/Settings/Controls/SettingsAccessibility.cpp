@@ -7,6 +7,8 @@
 #include "Presentation/Settings/Controls/StatusDot.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
+#include <memory>
 
 namespace quillory {
 
@@ -81,11 +83,44 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
     return nullptr;
 }
 
+/// For a change of a password field's text, the same change in asterisks. Else nothing.
+std::unique_ptr<QAccessibleEvent> maskedChange(const QAccessibleEvent& event)
+{
+    auto* field = qobject_cast<QLineEdit*>(event.object());
+    if (!field || field->echoMode() == QLineEdit::Normal)
+        return nullptr;
+    const auto masked = [](const QString& text) { return QString(text.size(), '*'); };
+    if (const auto* change = dynamic_cast<const QAccessibleTextInsertEvent*>(&event))
+        return std::make_unique<QAccessibleTextInsertEvent>(field, change->changePosition(),
+                                                            masked(change->textInserted()));
+    if (const auto* change = dynamic_cast<const QAccessibleTextRemoveEvent*>(&event))
+        return std::make_unique<QAccessibleTextRemoveEvent>(field, change->changePosition(),
+                                                            masked(change->textRemoved()));
+    if (const auto* change = dynamic_cast<const QAccessibleTextUpdateEvent*>(&event))
+        return std::make_unique<QAccessibleTextUpdateEvent>(
+            field, change->changePosition(), masked(change->textRemoved()), masked(change->textInserted()));
+    return nullptr;
+}
+
+/// Qt hides a password field's text from whoever asks for it, but announces each change of it in the clear,
+/// to every program on the accessibility bus.
+void announceWithoutSecrets(QAccessibleEvent* event)
+{
+    // Qt has applied this one to its tables already, and must not do so twice. AT-SPI has no use for it.
+    if (event->type() == QAccessible::TableModelChanged)
+        return;
+    const std::unique_ptr<QAccessibleEvent> substitute = maskedChange(*event);
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(substitute ? substitute.get() : event);
+    QAccessible::installUpdateHandler(announceWithoutSecrets);
+}
+
 } // namespace
 
 void installSettingsAccessibility()
 {
     QAccessible::installFactory(interfaceFor);
+    QAccessible::installUpdateHandler(announceWithoutSecrets);
 }
 
 } // namespace quillory

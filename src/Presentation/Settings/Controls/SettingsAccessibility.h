@@ -2,7 +2,8 @@
 
 namespace quillory {
 
-/// Tells assistive technology what our own controls are. Calling it again does nothing.
+/// Tells assistive technology what our own controls are, and keeps from it what is typed into a password
+/// field. Calling it again does nothing.
 void installSettingsAccessibility();
 
 } // namespace quillory
