@@ -13,9 +13,8 @@ namespace {
 
 auto sameAs(const ExcludedApp& application)
 {
-    return [identifier = application.bundleID](const ExcludedApp& other) {
-        return other.bundleID.compare(identifier, Qt::CaseInsensitive) == 0;
-    };
+    return
+        [identifier = application.bundleID](const ExcludedApp& other) { return other.matches(identifier); };
 }
 
 } // namespace
