@@ -4,6 +4,7 @@
 
 #include <QThreadPool>
 
+#include <chrono>
 #include <functional>
 
 namespace quillory {
@@ -40,7 +41,7 @@ public:
     {
         return runOnWorker(std::move(work), std::move(stop), m_pool);
     }
-    void waitUntilIdle() { m_pool.waitForDone(); }
+    void waitUntilIdle(std::chrono::milliseconds limit) { m_pool.waitForDone(int(limit.count())); }
 
 private:
     QThreadPool m_pool;

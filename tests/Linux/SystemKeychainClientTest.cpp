@@ -79,20 +79,34 @@ TEST_F(Keyring, IsDeniedWhileLockedAndLosesNothing)
     EXPECT_EQ(read(ProviderID::deepl), "kept");
 }
 
-TEST_F(Keyring, DoesNotHoldUpQuittingWhileItHangs)
+TEST_F(Keyring, QuittingFinishesAWriteButDoesNotWaitForAKeyringThatHangs)
 {
+    const auto quitDuring = [](auto operation) {
+        const QDeadlineTimer busTimeout(20s); // A call that nobody cancels is given up after 25 s.
+        {
+            KeychainStore quitting(std::make_shared<SystemKeychainClient>());
+            std::stop_source cancellation;
+            const Outcome running(operation(quitting, cancellation.get_token()));
+            cancellation.request_stop();
+            EXPECT_TRUE(running.template error<CancellationError>());
+        }
+        EXPECT_FALSE(busTimeout.hasExpired());
+    };
+    const auto save = [](KeychainStore& keys, const std::stop_token& stop) {
+        return keys.save(ProviderAPIKey("last"), ProviderID::deepl, stop);
+    };
     PrivateKeyring keyring(desktop);
+    quitDuring(save);
+    EXPECT_EQ(keyring.lookup("deepl"), "last");
+
     keyring.daemon().sendSignal(SIGSTOP);
-    const QDeadlineTimer busTimeout(20s); // A call that nobody cancels is given up after 25 s.
-    {
-        KeychainStore quitting(std::make_shared<SystemKeychainClient>());
-        std::stop_source cancellation;
-        const Outcome reading(quitting.key(ProviderID::deepl, cancellation.get_token()));
-        EXPECT_FALSE(waitUntil([&] { return reading.isDone(); }, 200ms));
-        cancellation.request_stop();
-        EXPECT_TRUE(reading.error<CancellationError>());
-    }
-    EXPECT_FALSE(busTimeout.hasExpired());
+    quitDuring(save);
+    quitDuring([](KeychainStore& keys, auto stop) { return keys.deleteKey(ProviderID::deepl, stop); });
+    quitDuring([](KeychainStore& keys, auto stop) {
+        auto reading = keys.key(ProviderID::deepl, stop);
+        EXPECT_FALSE(waitUntil([&] { return reading.isReady(); }, 200ms));
+        return reading;
+    });
     keyring.daemon().sendSignal(SIGCONT);
 }
 

@@ -16,9 +16,15 @@ struct ScriptedClient final : KeychainClient {
     {
         return {answer("read"), data};
     }
-    Status add(const KeychainQuery&, const QByteArray&) override { return answer("add"); }
-    Status update(const KeychainQuery&, const QByteArray&) override { return answer("update"); }
-    Status remove(const KeychainQuery&) override { return answer("remove"); }
+    Status add(const KeychainQuery&, const QByteArray&, const std::stop_token&) override
+    {
+        return answer("add");
+    }
+    Status update(const KeychainQuery&, const QByteArray&, const std::stop_token&) override
+    {
+        return answer("update");
+    }
+    Status remove(const KeychainQuery&, const std::stop_token&) override { return answer("remove"); }
 
     Status answer(const char* call)
     {

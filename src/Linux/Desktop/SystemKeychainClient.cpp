@@ -141,10 +141,12 @@ private:
 };
 
 template <class Operation>
-KeychainStatus perform(const KeychainQuery& query, Operation operation, GCancellable* cancellable = nullptr)
+KeychainStatus perform(const KeychainQuery& query, const std::stop_token& stop, Operation operation)
 {
+    const Owned<GCancellable> cancellable(g_cancellable_new());
+    const std::stop_callback cancel(stop, [&cancellable] { g_cancellable_cancel(cancellable.get()); });
     try {
-        operation(Visit(query, cancellable));
+        operation(Visit(query, cancellable.get()));
         return KeychainStatus::success;
     } catch (const KeychainStatus& status) {
         return status;
@@ -161,9 +163,6 @@ Value secretValue(const QByteArray& data)
 KeychainClient::Match SystemKeychainClient::copyMatching(const KeychainQuery& query,
                                                          const std::stop_token& stop)
 {
-    const Owned<GCancellable> cancellable(g_cancellable_new());
-    const std::stop_callback cancel(stop, [&cancellable] { g_cancellable_cancel(cancellable.get()); });
-
     std::optional<QByteArray> data;
     const auto read = [&data](const Visit& visit) {
         const Items items = visit.items();
@@ -174,14 +173,15 @@ KeychainClient::Match SystemKeychainClient::copyMatching(const KeychainQuery& qu
             data.emplace(bytes, qsizetype(length));
         }
     };
-    const KeychainStatus status = perform(query, read, cancellable.get());
+    const KeychainStatus status = perform(query, stop, read);
     return {status, data};
 }
 
-KeychainStatus SystemKeychainClient::add(const KeychainQuery& query, const QByteArray& data)
+KeychainStatus SystemKeychainClient::add(const KeychainQuery& query, const QByteArray& data,
+                                         const std::stop_token& stop)
 {
     const QByteArray label = "Quillory API key (" + query.service.section('.', -1).toUtf8() + ')';
-    return perform(query, [&](const Visit& visit) {
+    return perform(query, stop, [&](const Visit& visit) {
         const auto keyring = visit.unlockedDefaultKeyring();
         if (!keyring)
             throw KeychainStatus::notAvailable;
@@ -193,9 +193,10 @@ KeychainStatus SystemKeychainClient::add(const KeychainQuery& query, const QByte
     });
 }
 
-KeychainStatus SystemKeychainClient::update(const KeychainQuery& query, const QByteArray& data)
+KeychainStatus SystemKeychainClient::update(const KeychainQuery& query, const QByteArray& data,
+                                            const std::stop_token& stop)
 {
-    return perform(query, [&data](const Visit& visit) {
+    return perform(query, stop, [&data](const Visit& visit) {
         for (const auto& item : visit.items()) {
             if (!visit.call(secret_item_set_secret_sync, item.get(), secretValue(data).get()))
                 throw KeychainStatus::failed;
@@ -203,9 +204,9 @@ KeychainStatus SystemKeychainClient::update(const KeychainQuery& query, const QB
     });
 }
 
-KeychainStatus SystemKeychainClient::remove(const KeychainQuery& query)
+KeychainStatus SystemKeychainClient::remove(const KeychainQuery& query, const std::stop_token& stop)
 {
-    return perform(query, [](const Visit& visit) {
+    return perform(query, stop, [](const Visit& visit) {
         for (const auto& item : visit.items()) {
             if (!visit.call(secret_item_delete_sync, item.get()))
                 throw KeychainStatus::failed;

@@ -10,9 +10,11 @@ namespace quillory {
 class SystemKeychainClient final : public KeychainClient {
 public:
     Match copyMatching(const KeychainQuery& query, const std::stop_token& stop) override;
-    KeychainStatus add(const KeychainQuery& query, const QByteArray& data) override;
-    KeychainStatus update(const KeychainQuery& query, const QByteArray& data) override;
-    KeychainStatus remove(const KeychainQuery& query) override;
+    KeychainStatus add(const KeychainQuery& query, const QByteArray& data,
+                       const std::stop_token& stop) override;
+    KeychainStatus update(const KeychainQuery& query, const QByteArray& data,
+                          const std::stop_token& stop) override;
+    KeychainStatus remove(const KeychainQuery& query, const std::stop_token& stop) override;
 };
 
 } // namespace quillory

@@ -32,7 +32,8 @@ struct KeychainQuery {
     QString account;
 };
 
-/// The system's keychain. The calls block, come from a worker thread, and never prompt the user.
+/// The system's keychain. The calls block, come from a worker thread, and never prompt the user. Each
+/// gives up when `stop` is requested, so that a keychain that hangs does not hold up quitting.
 class KeychainClient {
 public:
     struct Match {
@@ -42,11 +43,12 @@ public:
 
     virtual ~KeychainClient() = default;
 
-    /// Gives up when `stop` is requested, so that a keychain that hangs does not hold up quitting.
     virtual Match copyMatching(const KeychainQuery& query, const std::stop_token& stop) = 0;
-    virtual KeychainStatus add(const KeychainQuery& query, const QByteArray& data) = 0;
-    virtual KeychainStatus update(const KeychainQuery& query, const QByteArray& data) = 0;
-    virtual KeychainStatus remove(const KeychainQuery& query) = 0;
+    virtual KeychainStatus add(const KeychainQuery& query, const QByteArray& data,
+                               const std::stop_token& stop) = 0;
+    virtual KeychainStatus update(const KeychainQuery& query, const QByteArray& data,
+                                  const std::stop_token& stop) = 0;
+    virtual KeychainStatus remove(const KeychainQuery& query, const std::stop_token& stop) = 0;
 };
 
 } // namespace quillory

@@ -1,5 +1,6 @@
 #include "Settings/Keychain/KeychainStore.h"
 
+#include "Support/Clock.h"
 #include "Support/Unicode.h"
 
 namespace quillory {
@@ -7,6 +8,8 @@ namespace quillory {
 namespace {
 
 using Kind = KeychainStoreError::Kind;
+
+constexpr Duration timeToFinishWriting = 2s;
 
 KeychainQuery identity(ProviderID provider)
 {
@@ -32,6 +35,12 @@ void check(KeychainStatus status)
 
 } // namespace
 
+KeychainStore::~KeychainStore()
+{
+    m_queue.waitUntilIdle(timeToFinishWriting);
+    m_givingUp.request_stop();
+}
+
 Task<std::optional<ProviderAPIKey>> KeychainStore::key(ProviderID provider, std::stop_token stop)
 {
     auto read = [client = m_client, provider, stop]() -> std::optional<ProviderAPIKey> {
@@ -49,17 +58,17 @@ Task<std::optional<ProviderAPIKey>> KeychainStore::key(ProviderID provider, std:
 
 Task<> KeychainStore::save(ProviderAPIKey key, ProviderID provider, std::stop_token stop)
 {
-    auto write = [client = m_client, key = std::move(key), provider] {
+    auto write = [client = m_client, key = std::move(key), provider, giveUp = m_givingUp.get_token()] {
         const KeychainQuery query = identity(provider);
         if (unicode::isBlank(key.value()))
             throw KeychainStoreError{Kind::emptyKey};
         const QByteArray data = key.value().toUtf8();
-        KeychainStatus status = client->update(query, data);
+        KeychainStatus status = client->update(query, data, giveUp);
         if (status == KeychainStatus::itemNotFound) {
-            status = client->add(query, data);
+            status = client->add(query, data, giveUp);
             // Somebody else has made the item in between.
             if (status == KeychainStatus::duplicateItem)
-                status = client->update(query, data);
+                status = client->update(query, data, giveUp);
         }
         check(status);
     };
@@ -68,8 +77,8 @@ Task<> KeychainStore::save(ProviderAPIKey key, ProviderID provider, std::stop_to
 
 Task<> KeychainStore::deleteKey(ProviderID provider, std::stop_token stop)
 {
-    auto remove = [client = m_client, provider] {
-        if (const KeychainStatus status = client->remove(identity(provider));
+    auto remove = [client = m_client, provider, giveUp = m_givingUp.get_token()] {
+        if (const KeychainStatus status = client->remove(identity(provider), giveUp);
             status != KeychainStatus::itemNotFound)
             check(status);
     };

@@ -13,6 +13,8 @@ namespace quillory {
 class KeychainStore final : public ProviderCredentialStoring {
 public:
     explicit KeychainStore(std::shared_ptr<KeychainClient> client) : m_client(std::move(client)) {}
+    /// Lets a write or a delete finish, unless the keychain hangs.
+    ~KeychainStore() override;
 
     Task<std::optional<ProviderAPIKey>> key(ProviderID provider, std::stop_token stop) override;
     Task<> save(ProviderAPIKey key, ProviderID provider, std::stop_token stop) override;
@@ -20,6 +22,8 @@ public:
 
 private:
     std::shared_ptr<KeychainClient> m_client;
+    /// Stops writes and deletes, which the cancellation of their callers does not.
+    std::stop_source m_givingUp;
     SerialQueue m_queue;
 };
 
