@@ -14,7 +14,10 @@
 #include <archive_entry.h>
 #include <csignal>
 #include <sodium.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quillory {
 namespace {
@@ -258,7 +261,7 @@ TEST_F(Updater, ABadReleaseInstallsNothingAndReportsAFailure)
          UpdateError::downloadFailed},
         {"redirect to plain HTTP", [&] { downloads[primaryHost] = ServerReply::redirect(hosts.url()); },
          UpdateError::downloadFailed},
-        {"older build",
+        {"older build under a new number",
          [&] {
              publish(packed(releaseFiles(4)));
              feedEntry["version"] = "1.4.0";
@@ -286,10 +289,12 @@ TEST_F(Updater, ABadReleaseInstallsNothingAndReportsAFailure)
 
 TEST_F(Updater, NothingNewerAndACancelledDownloadAreNoFailures)
 {
-    feedEntry["build"] = 5;
-    check();
-    EXPECT_THAT(driver.shown, ElementsAre("up to date"));
-    EXPECT_FALSE(checker->lastCheckFailed());
+    for (const int build : {4, 5}) {
+        feedEntry["build"] = build;
+        check();
+        EXPECT_THAT(driver.shown, ElementsAre("up to date"));
+        EXPECT_FALSE(checker->lastCheckFailed() || hosts.tunnels.contains(primaryHost));
+    }
 
     feedEntry = {{"version", "2.0.0"}, {"build", 9}, {"informationOnly", true}};
     check();
@@ -338,6 +343,37 @@ TEST_F(Updater, AFullDiskLeavesTheOldVersion)
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, handler);
     expectFailure(UpdateError::installationFailed);
+}
+
+TEST_F(Updater, AKillAtAnyMomentLeavesTheOldVersionOrTheNew)
+{
+    const QByteArray archive = packed(releaseFiles(6));
+    const UpdateItem item{"1.6.0", "6", {}, quint64(archive.size()), key.sign(archive)};
+    const pid_t updater = fork();
+    ASSERT_NE(updater, -1);
+    if (updater == 0) {
+        [&]() noexcept {
+            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && raise(SIGSTOP) == 0)
+                StagedUpdate(archive, item, key.publicBytes(), installation).install();
+        }();
+        _exit(0);
+    }
+
+    // It is halted around each of its system calls, where the folder is just as a kill would leave it.
+    QStringList states;
+    for (int status = 0; waitpid(updater, &status, 0) == updater && WIFSTOPPED(status);) {
+        const InstalledTree tree = InstalledTree::read(installation).value_or(InstalledTree{});
+        const QString state = QString::number(tree.build) + ": " +
+                              readFile(InstalledTree::executableIn(installation)).value_or("nothing");
+        if (!states.endsWith(state))
+            states.append(state);
+        if (WSTOPSIG(status) == SIGSTOP || WSTOPSIG(status) == SIGTRAP)
+            ptrace(PTRACE_SYSCALL, updater, nullptr, nullptr);
+        else
+            kill(updater, SIGKILL);
+    }
+    EXPECT_THAT(states, ElementsAre("5: program 5", "6: program 6"));
+    expectOnlyInstalled("program 6");
 }
 
 TEST_F(Updater, RemovesWhatAKilledRunLeftButNotWhatAnotherRunHolds)
