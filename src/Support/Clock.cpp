@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
 
 namespace quillory {
@@ -16,7 +17,10 @@ QDateTime SteadyClock::now() const
 
 Duration SteadyClock::uptime() const
 {
-    return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+    // Unlike std::chrono::steady_clock, this goes on counting while the machine sleeps.
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return std::chrono::seconds(time.tv_sec) + Duration(time.tv_nsec / 1'000'000);
 }
 
 Task<> SteadyClock::sleep(Duration duration, std::stop_token stop)
