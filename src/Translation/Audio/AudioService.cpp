@@ -77,7 +77,7 @@ Task<QByteArray> AudioService::download(HTTPRequest request, std::stop_token sto
     const std::shared_ptr<HTTPTransport> transport = m_transport;
     HTTPResponse response = co_await transport->send(std::move(request), stop);
     throwIfCancelled(stop);
-    if (response.status < 200 || response.status > 299 || response.body.isEmpty())
+    if (!response.isSuccess() || response.body.isEmpty())
         throw AudioError::invalidResponse;
     co_return response.body;
 }

@@ -13,8 +13,6 @@ public:
     explicit OllamaTranslationService(OllamaOptions options,
                                       std::shared_ptr<HTTPTransport> transport = nullptr);
 
-    const OllamaOptions& options() const { return m_options; }
-
 private:
     Task<QString> complete(LLMChat chat, std::stop_token stop) override;
 
