@@ -16,7 +16,6 @@ struct PlatformCapabilities {
     };
 
     OnDeviceTranslation onDeviceTranslation = OnDeviceTranslation::none;
-    bool hasMenuSubtitles = false;
 
     bool supports(ProviderID provider) const
     {
