@@ -44,6 +44,8 @@ public:
         co_return read;
     }
 
+    Task<std::optional<QString>> selectedString(std::stop_token) override { co_return std::nullopt; }
+
     bool restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override
     {
         if (m_changeCount != expectedChangeCount)

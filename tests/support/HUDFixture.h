@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Presentation/HUD/HUDLiveContent.h"
+#include "support/FakePasteboard.h"
 #include "support/PanelFixture.h"
 #include "support/Waiting.h"
 
@@ -9,7 +10,8 @@ namespace quillory {
 /// The real HUD in the real panel, with nobody behind it: its actions are only recorded.
 struct HUDFixture : PanelFixture {
     HUDPresentation hud{clock};
-    HUDLiveContent view{{hud, language, appearance}, displayGeometry, clock};
+    FakePasteboard pasteboard;
+    HUDLiveContent view{{hud, language, appearance, pasteboard}, displayGeometry, clock};
     std::vector<HUDViewAction> actions;
 
     HUDFixture()

@@ -14,6 +14,7 @@ auto SystemPasteboardBridge::onOwnerThread(Call call) const
 
 SystemPasteboardBridge::SystemPasteboardBridge(Clock& clock)
     : m_reader(m_x, clock, "CLIPBOARD")
+    , m_primaryReader(m_x, clock, "PRIMARY")
     , m_ownerContext(std::make_unique<QObject>())
 {
     m_ownerContext->moveToThread(&m_ownerThread);
@@ -45,6 +46,11 @@ Task<std::optional<PasteboardSnapshot>> SystemPasteboardBridge::makeSnapshot(std
 Task<std::optional<QString>> SystemPasteboardBridge::string(std::stop_token stop)
 {
     return m_reader.text(std::move(stop));
+}
+
+Task<std::optional<QString>> SystemPasteboardBridge::selectedString(std::stop_token stop)
+{
+    return m_primaryReader.text(std::move(stop));
 }
 
 bool SystemPasteboardBridge::restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount)

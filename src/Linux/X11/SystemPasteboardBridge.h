@@ -8,7 +8,7 @@
 
 namespace quillory {
 
-/// The CLIPBOARD selection.
+/// The CLIPBOARD selection, and PRIMARY for reading.
 class SystemPasteboardBridge final : public PasteboardBridging {
 public:
     explicit SystemPasteboardBridge(Clock& clock);
@@ -17,6 +17,7 @@ public:
     qint64 changeCount() const override;
     Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) override;
     Task<std::optional<QString>> string(std::stop_token stop) override;
+    Task<std::optional<QString>> selectedString(std::stop_token stop) override;
     bool restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override;
     bool writeString(const QString& text) override;
 
@@ -27,6 +28,7 @@ private:
 
     XcbConnection m_x{XcbConnection::Kind::separate};
     SelectionReader m_reader;
+    SelectionReader m_primaryReader;
     /// Qt pastes by blocking the main thread until the owner answers. If we served the clipboard from that
     /// thread, a paste into one of our own fields would wait for itself.
     QThread m_ownerThread;

@@ -3,6 +3,7 @@
 #include "Platform/Appearance.h"
 #include "Presentation/HUD/HUDPresentation.h"
 #include "Settings/Localization/LanguageStore.h"
+#include "System/TextCapture/PasteboardBridging.h"
 
 namespace quillory {
 
@@ -14,6 +15,7 @@ struct HUDContext {
     HUDPresentation& presentation;
     const LanguageStore& language;
     const Appearance& appearance;
+    PasteboardBridging& pasteboard;
 
     bool reduceMotion() const { return appearance.reducesMotion(); }
     void send(const HUDViewAction& action) const { presentation.onAction(action); }

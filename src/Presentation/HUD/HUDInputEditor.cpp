@@ -4,7 +4,8 @@
 #include "Support/Observation.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QKeyEvent>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -40,7 +41,9 @@ void HUDInputEditor::setEditorStyle(const Style& style)
 void HUDInputEditor::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !hasMarkedText()) {
+    if (m_heldKeys) {
+        m_heldKeys->emplace_back(event->clone());
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !hasMarkedText()) {
         if (!event->modifiers().testFlag(Qt::ShiftModifier))
             return m_context.submit();
         insertPlainText("\n");
@@ -81,8 +84,37 @@ void HUDInputEditor::hideEvent(QHideEvent* event)
 {
     HUDTextView::hideEvent(event);
     m_isShown = false;
+    m_paste.cancel();
+    m_heldKeys.reset();
     // Undo must not bring back a text of an earlier request.
     document()->clearUndoRedoStacks();
+}
+
+/// Asking `source` for a clipboard's text would block until its owner answers, which a frozen one never does.
+void HUDInputEditor::insertFromMimeData(const QMimeData* source)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool isMiddleClick = source == clipboard->mimeData(QClipboard::Selection);
+    if (!isMiddleClick && source != clipboard->mimeData(QClipboard::Clipboard))
+        return HUDTextView::insertFromMimeData(source);
+    if (!m_heldKeys)
+        m_heldKeys.emplace();
+    m_paste.start([this, isMiddleClick](std::stop_token stop) { return insertPasted(isMiddleClick, stop); });
+}
+
+Task<> HUDInputEditor::insertPasted(bool isMiddleClick, std::stop_token stop)
+{
+    const auto read = isMiddleClick ? &PasteboardBridging::selectedString : &PasteboardBridging::string;
+    const std::optional<QString> text = co_await (m_context.pasteboard.*read)(stop);
+    throwIfCancelled(stop);
+    if (text) {
+        insertPlainText(*text);
+        ensureCursorVisible();
+    }
+    for (const auto keys = std::exchange(m_heldKeys, std::nullopt); const auto& key : *keys) {
+        if (isVisible())
+            keyPressEvent(key.get());
+    }
 }
 
 void HUDInputEditor::showDraft(const QString& draft)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Presentation/HUD/HUDTextView.h"
+#include "Support/TaskSlot.h"
+
+#include <QKeyEvent>
 
 namespace quillory {
 
@@ -26,6 +29,8 @@ private:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    Task<> insertPasted(bool isMiddleClick, std::stop_token stop);
     void showDraft(const QString& draft);
     void measure();
     bool hasMarkedText() const;
@@ -35,6 +40,9 @@ private:
     /// The HUD has two editors; only the one on show follows the draft.
     Observable<bool> m_isShown;
     bool m_isShowingDraft = false;
+    /// While a paste is on its way, the keys that were pressed after it.
+    std::optional<std::vector<std::unique_ptr<QKeyEvent>>> m_heldKeys;
+    TaskSlot m_paste;
 };
 
 } // namespace quillory

@@ -20,6 +20,8 @@ public:
     virtual Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) = 0;
     /// The plain text. Nothing when there is none, or when a password manager has marked it secret.
     virtual Task<std::optional<QString>> string(std::stop_token stop) = 0;
+    /// The same for the text that is selected on the desktop, which a middle click pastes.
+    virtual Task<std::optional<QString>> selectedString(std::stop_token stop) = 0;
     /// Puts the snapshot back, unless the count has moved on: a newer copy wins.
     virtual bool restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) = 0;
     /// Replaces the contents with plain text.

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -82,6 +83,20 @@ TEST_F(HUDViews, ACompositionIsNeitherSubmittedNorOverwritten)
     EXPECT_EQ(editor()->toPlainText(), "a");
     QTest::keyClick(editor(), Qt::Key_Return);
     EXPECT_TRUE(actions.empty());
+}
+
+TEST_F(HUDViews, APasteIsNotWaitedForYetKeepsItsPlaceAmongTheKeys)
+{
+    show(HUDPhase::Input{});
+    QGuiApplication::clipboard()->setText("never read");
+    pasteboard.text = "two\r\nlines";
+    QTest::keyClicks(editor(), "old");
+    editor()->selectAll();
+    QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(editor(), "!");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    drainEvents();
+    EXPECT_THAT(actions, ElementsAre(HUDViewAction::Submit{"two\nlines!"}));
 }
 
 TEST_F(HUDViews, TheHintsFollowThePhase)
