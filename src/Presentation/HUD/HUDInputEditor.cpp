@@ -48,13 +48,23 @@ void HUDInputEditor::keyPressEvent(QKeyEvent* event)
             return m_context.submit();
         insertPlainText("\n");
         ensureCursorVisible();
-    } else if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) &&
-               m_context.presentation.displayedPhase().is<HUDPhase::Result>()) {
-        // The editor keeps the keyboard above a result, so these keys are the way to scroll a long one.
+    } else if (scrollsResult(*event)) {
         event->ignore();
     } else {
         HUDTextView::keyPressEvent(event);
     }
+}
+
+/// The editor keeps the keyboard above a result, and passes on the keys that it can spare to scroll a long one.
+bool HUDInputEditor::scrollsResult(const QKeyEvent& event) const
+{
+    if (!m_context.presentation.displayedPhase().is<HUDPhase::Result>())
+        return false;
+    if (event.matches(QKeySequence::MoveToPreviousLine))
+        return visibleRegion().isEmpty() || !textCursor().movePosition(QTextCursor::Up);
+    if (event.matches(QKeySequence::MoveToNextLine))
+        return visibleRegion().isEmpty() || !textCursor().movePosition(QTextCursor::Down);
+    return event.key() == Qt::Key_PageUp || event.key() == Qt::Key_PageDown;
 }
 
 /// Qt draws the caret by inverting what lies under it; painting over that gives it the accent colour.

@@ -31,6 +31,7 @@ private:
     void hideEvent(QHideEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     Task<> insertPasted(bool isMiddleClick, std::stop_token stop);
+    bool scrollsResult(const QKeyEvent& event) const;
     void showDraft(const QString& draft);
     void measure();
     bool hasMarkedText() const;

@@ -11,6 +11,7 @@
 #include "Presentation/HUD/HUDShimmerBone.h"
 #include "Presentation/Theme/Fonts.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace quillory {
@@ -153,6 +154,19 @@ HUDScrollContent::HUDScrollContent(const HUDContext& context) : m_context(contex
                                         hud.showsLanguageChooser());
         verticalScrollBar()->setValue(0);
     });
+    // The source of a long result comes back into view when it is edited.
+    observe(this,
+            onChange([&hud] { return hud.draft(); }, [this](const QString&) { verticalScrollBar()->setValue(0); }));
+}
+
+void HUDScrollContent::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Home)
+        verticalScrollBar()->triggerAction(QScrollBar::SliderToMinimum);
+    else if (event->key() == Qt::Key_End)
+        verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum);
+    else
+        QScrollArea::keyPressEvent(event);
 }
 
 template <class... Phase>

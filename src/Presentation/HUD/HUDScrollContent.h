@@ -13,6 +13,7 @@ public:
     explicit HUDScrollContent(const HUDContext& context);
 
 private:
+    void keyPressEvent(QKeyEvent* event) override;
     /// Each page is built when it is first needed, and kept.
     void addPage(std::function<bool()> isShown, std::function<QWidget*()> make);
     template <class... Phase>

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -117,6 +119,26 @@ TEST_F(HUDViews, TheHintsFollowThePhase)
     EXPECT_THAT(buttons(), ElementsAre("Translate", "Copied", "Speaking", "Close"));
     button("Translate").click();
     EXPECT_EQ(actions.back(), HUDViewAction::Submit{"good day!"});
+}
+
+TEST_F(HUDViews, ALongResultScrollsByKeysWhicheverTextHasThem)
+{
+    appearance.reducesMotion = true;
+    showResult("source", QString("A long translation. ").repeated(200));
+    const QScrollBar* bar = view.findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 1000; }));
+
+    for (QTextEdit* text : shown<QTextEdit>()) {
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_PageUp}) {
+            const int before = bar->value();
+            QTest::keyClick(text, key);
+            EXPECT_NE(bar->value(), before) << key;
+        }
+    }
+    QTest::keyClick(shown<QTextEdit>().last(), Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClicks(editor(), "!");
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(HUDViews, OutsideTextIsNeverReadAsMarkup)
