@@ -55,7 +55,8 @@ void HUDInputEditor::keyPressEvent(QKeyEvent* event)
     }
 }
 
-/// The editor keeps the keyboard above a result, and passes on the keys that it can spare to scroll a long one.
+/// The editor keeps the keyboard above a result, and passes on the keys that it can spare to scroll a long
+/// one.
 bool HUDInputEditor::scrollsResult(const QKeyEvent& event) const
 {
     if (!m_context.presentation.displayedPhase().is<HUDPhase::Result>())
@@ -70,13 +71,15 @@ bool HUDInputEditor::scrollsResult(const QKeyEvent& event) const
 /// Qt draws the caret by inverting what lies under it; painting over that gives it the accent colour.
 void HUDInputEditor::paintEvent(QPaintEvent* event)
 {
+    if (!hasFocus() || textCursor().hasSelection() || hasMarkedText())
+        return HUDTextView::paintEvent(event);
+    const QRect caret(cursorRect().topLeft(), QSize(cursorWidth(), cursorRect().height()));
+    // While the row fades it is drawn on nothing, which has no inverse.
+    QPainter(viewport()).fillRect(caret, Qt::black);
     HUDTextView::paintEvent(event);
-    if (hasFocus() && !textCursor().hasSelection() && !hasMarkedText()) {
-        QPainter painter(viewport());
-        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-        painter.fillRect(QRect(cursorRect().topLeft(), QSize(cursorWidth(), cursorRect().height())),
-                         HUDColor::accent);
-    }
+    QPainter painter(viewport());
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(caret, HUDColor::accent);
 }
 
 void HUDInputEditor::showEvent(QShowEvent* event)
