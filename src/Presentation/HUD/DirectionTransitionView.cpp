@@ -1,6 +1,7 @@
 #include "Presentation/HUD/DirectionTransitionView.h"
 
 #include "Presentation/HUD/HUDColor.h"
+#include "Presentation/HUD/HUDStyleSheet.h"
 #include "Presentation/HUD/MotionTokens.h"
 #include "Presentation/Theme/Fonts.h"
 #include "Support/Observation.h"
@@ -24,6 +25,7 @@ QFont badgeFont()
 DirectionTransitionView::DirectionTransitionView(const HUDContext& context) : m_context(context)
 {
     setFont(systemFont(fontSize));
+    setStyleSheet(hudToolTipStyleSheet());
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);

@@ -1,6 +1,7 @@
 #include "Presentation/HUD/HUDHints.h"
 
 #include "Presentation/HUD/CopyFeedbackView.h"
+#include "Presentation/HUD/HUDStyleSheet.h"
 #include "Presentation/HUD/SpeechIndicatorView.h"
 #include "Support/Observation.h"
 
@@ -24,6 +25,7 @@ HUDHints::HUDHints(const HUDContext& context)
 
     m_layout->setContentsMargins(HUDContext::sidePadding, 18, HUDContext::sidePadding, 22);
     m_layout->setAlignment(Qt::AlignLeft);
+    setStyleSheet(hudToolTipStyleSheet());
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     add(makeHint("⏎", "hud.hint.translate", [context] { context.submit(); }),

@@ -4,6 +4,7 @@
 #include "Presentation/HUD/HUDInputEditor.h"
 #include "Presentation/HUD/HUDLabel.h"
 #include "Presentation/HUD/HUDSelectableText.h"
+#include "Presentation/HUD/HUDStyleSheet.h"
 #include "Presentation/Theme/Fonts.h"
 
 namespace quillory {
@@ -20,6 +21,7 @@ bool isWord(const HUDPresentation& hud)
 QWidget* makeSourceEditor(const HUDContext& context)
 {
     auto* editor = new HUDInputEditor(context);
+    editor->setStyleSheet(hudToolTipStyleSheet());
     observe(editor, [editor, context] {
         const bool word = isWord(context.presentation);
         untracked([&] {

@@ -25,8 +25,17 @@ QString hudStyleSheet()
         QMenu::item:selected, QAbstractItemView::item:selected { background: #3566d6; color: %1; }
         QMenu::item:disabled { color: %2; }
     )")
-        .arg(HUDColor::text.name(), HUDColor::tertiary.name(), HUDColor::accent.name(),
-             systemFont(13).family());
+               .arg(HUDColor::text.name(), HUDColor::tertiary.name(), HUDColor::accent.name(),
+                    systemFont(13).family()) +
+           hudToolTipStyleSheet();
+}
+
+QString hudToolTipStyleSheet()
+{
+    return QStringLiteral(R"(
+        QToolTip { color: %1; font: 12px "%2"; background: #232326; border: 1px solid #3a3a3f; padding: 3px; }
+    )")
+        .arg(HUDColor::text.name(), systemFont(12).family());
 }
 
 } // namespace quillory
