@@ -65,6 +65,17 @@ void HUDTextView::applyLineHeight()
     document()->clearUndoRedoStacks();
 }
 
+/// Of a result's two texts only one shows a selection: the one that would be copied.
+void HUDTextView::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    if (window()->focusWidget() != this && textCursor().hasSelection()) {
+        QTextCursor caret = textCursor();
+        caret.clearSelection();
+        setTextCursor(caret);
+    }
+}
+
 /// Qt's own menu would be in English and in the desktop's colours.
 void HUDTextView::contextMenuEvent(QContextMenuEvent* event)
 {

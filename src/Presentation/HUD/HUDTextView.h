@@ -21,6 +21,7 @@ protected:
     HUDContext m_context;
 
 private:
+    void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void applyLineHeight();
