@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -87,6 +88,7 @@ QWidget* makeModePicker(const HUDContext& context)
         auto* segment =
             makeButton(text(context, key), "segment", [&hud, mode] { hud.languageChooserMode = mode; });
         row->addWidget(segment);
+        segment->setAutoDefault(false);
         segment->setCheckable(true);
         segment->setAutoExclusive(true);
         observe(segment, [segment, &hud, mode] { segment->setChecked(hud.languageChooserMode() == mode); });
@@ -133,7 +135,7 @@ QWidget* makeManualFields(const HUDContext& context)
     return fields;
 }
 
-QLayout* makeButtonRow(const HUDContext& context)
+QPushButton* makeApplyButton(const HUDContext& context)
 {
     HUDPresentation& hud = context.presentation;
     auto* apply = makeButton(text(context, "hud.languages.apply"), "primary", [context, &hud] {
@@ -147,6 +149,12 @@ QLayout* makeButtonRow(const HUDContext& context)
         apply->setEnabled(!isManual(hud) || hud.languageChooserSource() != hud.languageChooserTarget());
     });
 
+    return apply;
+}
+
+QLayout* makeButtonRow(const HUDContext& context, QPushButton* apply)
+{
+    HUDPresentation& hud = context.presentation;
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(
@@ -157,7 +165,7 @@ QLayout* makeButtonRow(const HUDContext& context)
 
 } // namespace
 
-HUDLanguageChooser::HUDLanguageChooser(const HUDContext& context)
+HUDLanguageChooser::HUDLanguageChooser(const HUDContext& context) : m_apply(makeApplyButton(context))
 {
     const HUDPresentation& hud = context.presentation;
     setStyleSheet(hudStyleSheet());
@@ -177,7 +185,15 @@ HUDLanguageChooser::HUDLanguageChooser(const HUDContext& context)
     addWhile(column, pair, [&hud] { return !isManual(hud); });
     addWhile(column, makeManualFields(context), [&hud] { return isManual(hud); });
     column->addWidget(showing(new HUDLabel(systemFont(11.5), HUDColor::secondary), hint));
-    column->addLayout(makeButtonRow(context));
+    column->addLayout(makeButtonRow(context, m_apply));
+}
+
+void HUDLanguageChooser::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        m_apply->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace quillory

@@ -2,6 +2,7 @@
 
 #include "Presentation/HUD/HUDContext.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 namespace quillory {
@@ -14,6 +15,9 @@ public:
 
 private:
     void showEvent(QShowEvent*) override { setFocus(); }
+    void keyPressEvent(QKeyEvent* event) override;
+
+    QPushButton* m_apply;
 };
 
 } // namespace quillory

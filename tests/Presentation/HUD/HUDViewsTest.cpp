@@ -171,7 +171,7 @@ TEST_F(HUDViews, TheChooserEditsPendingValuesAndRefusesAUselessPair)
     EXPECT_FALSE(button("Apply").isEnabled());
     QTest::keyClick(source, Qt::Key_Up);
     EXPECT_FALSE(button("Swap Languages").isEnabled());
-    button("Apply").click();
+    QTest::keyClick(source, Qt::Key_Return);
     EXPECT_EQ(actions.back(), (HUDViewAction::ApplyLanguages{LanguageCode::automatic(), {"ru"}}));
 
     button("Cancel").click();
