@@ -99,6 +99,11 @@ void HUDInputEditor::hideEvent(QHideEvent* event)
     m_isShown = false;
     m_paste.cancel();
     m_heldKeys.reset();
+    // A composition that was left unfinished would keep the next draft out.
+    if (hasMarkedText()) {
+        QInputMethodEvent nothing;
+        inputMethodEvent(&nothing);
+    }
     // Undo must not bring back a text of an earlier request.
     document()->clearUndoRedoStacks();
 }

@@ -85,6 +85,12 @@ TEST_F(HUDViews, ACompositionIsNeitherSubmittedNorOverwritten)
     EXPECT_EQ(editor()->toPlainText(), "a");
     QTest::keyClick(editor(), Qt::Key_Return);
     EXPECT_TRUE(actions.empty());
+
+    QApplication::sendEvent(editor(), &composing);
+    panelController.hide(false, false);
+    hud.draft = QString();
+    show(HUDPhase::Input{});
+    EXPECT_EQ(editor()->toPlainText(), "");
 }
 
 TEST_F(HUDViews, APasteIsNotWaitedForYetKeepsItsPlaceAmongTheKeys)
