@@ -70,6 +70,11 @@ void NotchPanel::place(const QRect& frame, const QRect& body)
     m_windows.setClickableArea(*windowHandle(), body);
 }
 
+void NotchPanel::letClicksThrough()
+{
+    m_windows.setClickableArea(*windowHandle(), {});
+}
+
 void NotchPanel::orderFront()
 {
     show();

@@ -24,6 +24,8 @@ public:
     void setContent(HUDPanelContent* content);
     /// `body` is the part that takes clicks, in the panel's own coordinates.
     void place(const QRect& frame, const QRect& body);
+    /// Until it is placed again, every click goes to what lies below.
+    void letClicksThrough();
     void orderFront();
     /// Gives the keyboard back first.
     void orderOut();

@@ -121,6 +121,7 @@ void NotchPanelController::hide(bool restoreFocus, bool animated)
 
     const bool retracts = animated && m_panel.isVisible();
     if (retracts) {
+        m_panel.letClicksThrough();
         m_state.phase = HUDPhase::Retracting{};
         if (onRetract)
             onRetract();

@@ -69,6 +69,7 @@ TEST_F(NotchPanelControllerTest, GivesTheKeyboardBackAtOnceAndLeavesAfterRetract
         panelController.hide(true, true);
         EXPECT_FALSE(windows.keyboardHolder);
         EXPECT_FALSE(windows.isWatchingClicks);
+        EXPECT_TRUE(windows.clickableArea.isEmpty());
         clock.advance(duration - 1ms);
         EXPECT_TRUE(panel.isVisible());
         clock.advance(1ms);
