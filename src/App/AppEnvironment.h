@@ -44,8 +44,9 @@ private:
 
     DisplayGeometryController m_displayGeometry{m_system.displays};
     HUDPresentation m_presentation{m_system.clock};
-    HUDLiveContent m_hudContent{
-        {m_presentation, m_languageStore, m_system.appearance, m_system.pasteboard}, m_displayGeometry, m_system.clock};
+    HUDLiveContent m_hudContent{{m_presentation, m_languageStore, m_system.appearance, m_system.pasteboard},
+                                m_displayGeometry,
+                                m_system.clock};
     NotchPanelController m_notchPanel{m_displayGeometry, m_settings,          m_system.workspace,
                                       m_system.windows,  m_system.appearance, m_system.clock};
     AppCoordinator m_coordinator;

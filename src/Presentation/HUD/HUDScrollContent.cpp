@@ -155,8 +155,8 @@ HUDScrollContent::HUDScrollContent(const HUDContext& context) : m_context(contex
         verticalScrollBar()->setValue(0);
     });
     // The source of a long result comes back into view when it is edited.
-    observe(this,
-            onChange([&hud] { return hud.draft(); }, [this](const QString&) { verticalScrollBar()->setValue(0); }));
+    observe(this, onChange([&hud] { return hud.draft(); },
+                           [this](const QString&) { verticalScrollBar()->setValue(0); }));
 }
 
 void HUDScrollContent::keyPressEvent(QKeyEvent* event)

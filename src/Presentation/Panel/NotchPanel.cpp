@@ -37,6 +37,7 @@ void NotchPanel::setContent(HUDPanelContent* content)
     if (content == m_content)
         return;
     m_outline = {};
+    m_fit = {};
     if (m_content)
         m_content->setParent(nullptr);
     m_content = content;
@@ -64,10 +65,24 @@ void NotchPanel::followOutline()
 
 void NotchPanel::place(const QRect& frame, const QRect& body)
 {
-    setGeometry(frame);
-    if (m_content)
-        m_content->setGeometry(rect());
+    m_frame = frame;
+    m_body = body;
+    m_fit = Observation([this] { fitFrame(); });
     m_windows.setClickableArea(*windowHandle(), body);
+}
+
+/// The window keeps its height until a shrinking island has arrived, so as not to cut it off on the way.
+void NotchPanel::fitFrame()
+{
+    QRect frame = m_frame;
+    if (isVisible() && m_content && m_content->outline().controlPointRect().height() > m_body.height() + 1)
+        frame.setHeight(std::max(frame.height(), height()));
+    untracked([&] {
+        if (frame != geometry())
+            setGeometry(frame);
+        if (m_content)
+            m_content->setGeometry(rect());
+    });
 }
 
 void NotchPanel::letClicksThrough()

@@ -44,11 +44,15 @@ public:
 private:
     void followKeyboard();
     void followOutline();
+    void fitFrame();
 
     WindowSystem& m_windows;
     WindowLevel m_level = WindowLevel::status;
     QPointer<HUDPanelContent> m_content;
+    QRect m_frame;
+    QRect m_body;
     Observation m_outline;
+    Observation m_fit;
     bool m_isKey = false;
 };
 

@@ -59,6 +59,22 @@ TEST_F(NotchPanelControllerTest, UpdatesInPlaceForTheSameRequestAndStartsAfreshF
     EXPECT_THAT(log, ElementsAre("key", "not key", "close", "key"));
 }
 
+TEST_F(NotchPanelControllerTest, StaysTallUntilTheIslandHasShrunk)
+{
+    const auto draw = [this](int height) {
+        QPainterPath island;
+        island.addRect(100, 0, 480, height);
+        content.outline = island;
+    };
+    show(HUDPanelFocus::takeKey, 600);
+    draw(600);
+    show(HUDPanelFocus::takeKey, 181);
+    draw(400);
+    EXPECT_EQ(panel.height(), 720);
+    draw(181);
+    EXPECT_EQ(panel.height(), 301);
+}
+
 TEST_F(NotchPanelControllerTest, GivesTheKeyboardBackAtOnceAndLeavesAfterRetracting)
 {
     for (const auto& [reducesMotion, duration] : {std::pair(false, 680ms), std::pair(true, 200ms)}) {
