@@ -28,6 +28,8 @@ QString gtkFolder()
 
 SystemAppearance::SystemAppearance()
 {
+    // The slot's parameter types are looked up by name.
+    qRegisterMetaType<QDBusVariant>();
     QDBusConnection::sessionBus().connect(portalService, portalPath, portalInterface, "SettingChanged", this,
                                           SLOT(setPortalValue(QString, QString, QDBusVariant)));
     connect(&m_gtkFiles, &QFileSystemWatcher::directoryChanged, this, &SystemAppearance::update);

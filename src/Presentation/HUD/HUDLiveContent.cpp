@@ -39,13 +39,12 @@ void HUDLiveContent::paintEvent(QPaintEvent*)
         if (m_motion.opacity() <= 0)
             return;
         const bool reduceMotion = m_context.reduceMotion();
+        m_shadow.paint(painter, {.canvas = size(),
+                                 .island = island(),
+                                 .offsetY = MotionTokens::shadowY(reduceMotion),
+                                 .radius = MotionTokens::shadowRadius(reduceMotion),
+                                 .opacity = MotionTokens::shadowOpacity(reduceMotion) * m_motion.opacity()});
         painter.setOpacity(m_motion.opacity());
-        painter.drawImage(
-            0, 0,
-            m_shadow.image({.canvas = size(),
-                            .caster = island().translated(0, MotionTokens::shadowY(reduceMotion)),
-                            .radius = MotionTokens::shadowRadius(reduceMotion),
-                            .opacity = MotionTokens::shadowOpacity(reduceMotion)}));
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(outline(), Qt::black);

@@ -23,26 +23,42 @@ std::vector<quint32> blurredSpan(int count, qreal start, qreal end, qreal radius
 
 } // namespace
 
-const QImage& IslandShadow::image(const Shape& shape)
+void IslandShadow::paint(QPainter& painter, const Shape& shape)
 {
-    if (shape == m_shape)
-        return m_image;
-    m_shape = shape;
-    if (m_image.size() != shape.canvas)
-        m_image = QImage(shape.canvas, QImage::Format_ARGB32_Premultiplied);
+    if (std::exchange(m_shape, shape) != shape)
+        render();
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : visibleRegion())
+        painter.drawImage(part.topLeft(), m_image, part);
+    painter.restore();
+}
+
+QRegion IslandShadow::visibleRegion() const
+{
+    // With room for the rounded corners, even as a spring overshoots.
+    constexpr int cornerRoom = 40;
+    return QRegion(QRect({}, m_shape.canvas)) - m_shape.island.toRect().adjusted(2, 0, -2, -cornerRoom);
+}
+
+void IslandShadow::render()
+{
+    if (m_image.size() != m_shape.canvas)
+        m_image = QImage(m_shape.canvas, QImage::Format_ARGB32_Premultiplied);
 
     // The two scales multiply to 32 bits, whose top byte is the alpha of a black pixel.
-    const int width = m_image.width();
-    const auto columns = blurredSpan(width, shape.caster.left(), shape.caster.right(), shape.radius, 0xFFFF);
-    const auto rows = blurredSpan(m_image.height(), shape.caster.top(), shape.caster.bottom(), shape.radius,
-                                  0xFFFF * shape.opacity);
-    for (int y = 0; y < m_image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-        const quint32 row = rows[y];
-        for (int x = 0; x < width; ++x)
-            line[x] = (columns[x] * row) & 0xFF000000;
+    const QRectF caster = m_shape.island.translated(0, m_shape.offsetY);
+    const auto columns = blurredSpan(m_image.width(), caster.left(), caster.right(), m_shape.radius, 0xFFFF);
+    const auto rows = blurredSpan(m_image.height(), caster.top(), caster.bottom(), m_shape.radius,
+                                  0xFFFF * m_shape.opacity);
+    for (const QRect part : visibleRegion()) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+            const quint32 row = rows[y];
+            for (int x = part.left(); x <= part.right(); ++x)
+                line[x] = (columns[x] * row) & 0xFF000000;
+        }
     }
-    return m_image;
 }
 
 } // namespace quillory

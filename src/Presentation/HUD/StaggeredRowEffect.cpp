@@ -7,7 +7,25 @@
 
 namespace quillory {
 
-StaggeredRowEffect::StaggeredRowEffect(QWidget* row)
+namespace {
+
+/// Shrinking a picture and stretching it back is blur enough for a fifth of a second.
+QPixmap blurred(const QPixmap& picture, qreal radius)
+{
+    const QSize small = (picture.deviceIndependentSize() / radius).toSize().expandedTo({1, 1});
+    QPixmap result(picture.size());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(result.rect(), picture.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.end();
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    return result;
+}
+
+} // namespace
+
+StaggeredRowEffect::StaggeredRowEffect(QWidget* row) : m_row(*row)
 {
     row->setGraphicsEffect(this);
 }
@@ -50,26 +68,34 @@ void StaggeredRowEffect::draw(QPainter* painter)
         return;
 
     QPoint origin;
-    QImage row = sourcePixmap(Qt::LogicalCoordinates, &origin, NoPad).toImage();
+    const QPixmap row = sourcePixmap(Qt::LogicalCoordinates, &origin, NoPad);
     if (row.isNull())
         return;
-    const QRectF target(origin + QPointF(0, absence * m_hiddenOffset), row.deviceIndependentSize());
-    // Shrinking the picture and stretching it back is blur enough for a fifth of a second, and cheap.
-    if (const qreal blur = absence * m_hiddenBlur; blur > 0.25)
-        row = row.scaled((target.size() / (1 + blur)).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
-                         Qt::SmoothTransformation);
+    origin.ry() += qRound(absence * m_hiddenOffset);
 
+    // Blurring anew for every frame would take too long, so the sharp picture fades into one blurred copy.
+    const qreal blur = m_hiddenBlur > 0 ? absence : 0;
     painter->save();
-    painter->setOpacity(opacity);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(target, row);
+    painter->setOpacity(opacity * (1 - blur));
+    painter->drawPixmap(origin, row);
+    if (blur > 0) {
+        if (std::exchange(m_blurredKey, row.cacheKey()) != row.cacheKey())
+            m_blurred = blurred(row, m_hiddenBlur);
+        painter->setOpacity(opacity * blur);
+        painter->drawPixmap(origin, m_blurred);
+    }
     painter->restore();
 }
 
 void StaggeredRowEffect::refresh()
 {
     setEnabled(m_presence() < 1 || m_islandOpacity < 1);
-    update();
+    if (!m_presence.isMoving()) {
+        m_blurred = {};
+        m_blurredKey = 0;
+    }
+    // Through the parent, because update() would have the row drawn again although it has not changed.
+    m_row.parentWidget()->update(boundingRectFor(m_row.geometry()).toRect());
 }
 
 } // namespace quillory
