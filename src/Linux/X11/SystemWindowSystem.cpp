@@ -61,6 +61,10 @@ void SystemWindowSystem::raise(QWindow& window, WindowLevel level)
                   [&](const Floating& known) { return !known.window || known.window == &window; });
     const auto place = std::ranges::upper_bound(m_floating, level, {}, &Floating::level);
     const auto raised = m_floating.insert(place, {&window, xcb_window_t(window.winId()), level});
+    // The window grows about its middle. Until it has painted again its old picture must not jump sideways.
+    const quint32 gravity = XCB_GRAVITY_NORTH;
+    xcb_change_window_attributes(m_x.get(), raised->id, XCB_CW_BIT_GRAVITY, &gravity);
+
     const quint32 mode = XCB_STACK_MODE_ABOVE;
     for (const Floating& floating : std::span(raised, m_floating.end())) {
         if (floating.isShown())
