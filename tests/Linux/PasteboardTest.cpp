@@ -22,6 +22,8 @@ TEST_F(Pasteboard, RestoresEveryFormatAfterItsOwnerHasGone)
     const auto snapshot = await(pasteboard.makeSnapshot({}));
     ASSERT_TRUE(snapshot);
     owner.sendSignal(SIGKILL);
+    // A paste that reached the dying owner would never be answered.
+    ASSERT_TRUE(waitUntil([&] { return !desktop.x().hasSelectionOwner("CLIPBOARD"); }));
 
     ownSelection(desktop, "clipboard", "copied");
     EXPECT_EQ(pasteboard.changeCount(), snapshot->initialChangeCount + 1);

@@ -71,6 +71,8 @@ TEST_P(HUDWindowTest, TakesEveryLetterAfterTheShortcutAndGivesTheKeyboardBack)
     expectKeyboardIn(terminal);
 
     // The shortcut closes what it opened, and opens again before the retraction has ended.
+    // For a key that the layout lacks, xdotool would change the layout for a moment that is easily missed.
+    desktop.run("setxkbmap", {"us", "intl"});
     program.openHUD();
     desktop.press("alt+a alt+a");
     desktop.press("c a f dead_acute e Return");

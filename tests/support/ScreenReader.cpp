@@ -4,6 +4,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 
 namespace quillory {
@@ -74,14 +75,19 @@ std::optional<ScreenReader::Element> ScreenReader::find(const Element& parent, c
     const QVariant reply = call(parent, accessible, "GetChildren");
     if (!reply.isValid())
         return std::nullopt;
-    const auto children = reply.value<QDBusArgument>();
-    for (children.beginArray(); !children.atEnd();) {
+    QList<Element> children;
+    const auto array = reply.value<QDBusArgument>();
+    for (array.beginArray(); !array.atEnd();) {
         QString service;
         QDBusObjectPath path;
-        children.beginStructure();
-        children >> service >> path;
-        children.endStructure();
-        if (auto found = find({service, path.path()}, role, name, depth + 1))
+        array.beginStructure();
+        array >> service >> path;
+        array.endStructure();
+        children.append({service, path.path()});
+    }
+    array.endArray();
+    for (const Element& child : std::as_const(children)) {
+        if (auto found = find(child, role, name, depth + 1))
             return found;
     }
     return std::nullopt;
@@ -94,7 +100,9 @@ QVariant ScreenReader::call(const Element& element, const QString& interface, co
     request.setArguments(arguments);
     // The providers' stand-ins answer on this thread, and a walk of the tree can outlast their clients'
     // patience.
-    const QDBusMessage reply = m_bus.call(request, QDBus::BlockWithGui);
+    // QDBus::BlockWithGui would do, but it waits for ever when the reply beats its event loop.
+    const QDBusPendingCallWatcher pending(m_bus.asyncCall(request));
+    const QDBusMessage reply = waitUntil([&] { return pending.isFinished(); }) ? pending.reply() : QDBusMessage();
     return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0) : QVariant();
 }
 
