@@ -81,6 +81,9 @@ void PrivateDesktop::startServer(QSize size)
     const QString display = ':' + firstLine(server, "Xvfb");
     m_environment.insert("DISPLAY", display);
     m_inspector.emplace(display);
+    // The first synthetic key changes the keyboard map, and a shortcut pressed while everybody grabs their
+    // keys anew would be lost.
+    press("shift");
 }
 
 void PrivateDesktop::startSessionBus()
