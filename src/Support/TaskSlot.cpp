@@ -23,7 +23,8 @@ Task<> TaskSlot::run(Body body, std::stop_token stop)
     try {
         co_await nextTurn(stop);
         co_await body(stop);
-    } catch (const CancellationError&) { // NOLINT(bugprone-empty-catch): the ordinary way to end
+    } catch (const CancellationError&) {
+        // The ordinary way for a task to end.
     } catch (...) {
         Q_ASSERT_X(stop.stop_requested(), "TaskSlot", "an error escaped from a task");
     }

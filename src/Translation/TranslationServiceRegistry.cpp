@@ -35,6 +35,7 @@ std::vector<std::shared_ptr<TranslationService>> TranslationServiceRegistry::reg
 {
     const std::scoped_lock lock(m_lock);
     std::vector<std::shared_ptr<TranslationService>> services;
+    services.reserve(m_services.size());
     for (const auto& [id, service] : m_services)
         services.push_back(service);
     return services;

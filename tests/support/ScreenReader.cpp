@@ -102,7 +102,8 @@ QVariant ScreenReader::call(const Element& element, const QString& interface, co
     // patience.
     // QDBus::BlockWithGui would do, but it waits for ever when the reply beats its event loop.
     const QDBusPendingCallWatcher pending(m_bus.asyncCall(request));
-    const QDBusMessage reply = waitUntil([&] { return pending.isFinished(); }) ? pending.reply() : QDBusMessage();
+    const QDBusMessage reply =
+        waitUntil([&] { return pending.isFinished(); }) ? pending.reply() : QDBusMessage();
     return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0) : QVariant();
 }
 

@@ -79,7 +79,7 @@ AXElement AtSpiQuery::focusedElement(qint64 processIdentifier, const LastFocused
 std::optional<AXElement> AtSpiQuery::focusedElementOf(const AXElement& application,
                                                       const QString& lastFocusedPath) const
 {
-    const AXElement last{.service = application.service, .path = lastFocusedPath};
+    AXElement last{.service = application.service, .path = lastFocusedPath};
     const quint32 lastStates = last.path.isEmpty() ? 0 : states(last);
     if (lastStates & stateFocused)
         return last;
@@ -109,7 +109,7 @@ std::optional<AXElement> AtSpiQuery::walk(const AXElement& window) const
 {
     QList<AXElement> pending = children(window);
     while (!pending.isEmpty()) {
-        const AXElement element = pending.takeFirst();
+        AXElement element = pending.takeFirst();
         const quint32 state = states(element);
         if (state & stateFocused)
             return element;

@@ -43,12 +43,12 @@ std::optional<UpdateItem> newestRelease(const QByteArray& feed)
         return std::nullopt;
 
     const Release newest = std::ranges::max(*releases, {}, &Release::build);
-    const UpdateItem item{.displayVersion = newest.version,
-                          .build = QString::number(newest.build),
-                          .fileURL = newest.url,
-                          .contentLength = newest.length.value_or(0),
-                          .signature = newest.signature,
-                          .isInformationOnly = newest.informationOnly.value_or(false)};
+    UpdateItem item{.displayVersion = newest.version,
+                    .build = QString::number(newest.build),
+                    .fileURL = newest.url,
+                    .contentLength = newest.length.value_or(0),
+                    .signature = newest.signature,
+                    .isInformationOnly = newest.informationOnly.value_or(false)};
     const bool isFetchable =
         item.fileURL && item.fileURL->scheme() == "https" && item.contentLength <= lengthLimit;
     if (item.displayVersion.size() > versionLimit || !(item.isInformationOnly || isFetchable))

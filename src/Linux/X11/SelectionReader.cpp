@@ -85,6 +85,7 @@ Task<std::optional<QString>> SelectionReader::text(std::stop_token stop)
             co_return decoded(*text);
         }
     } catch (const DeadlineExceeded&) {
+        // An owner that does not answer has nothing to give.
     }
     co_return std::nullopt;
 }

@@ -13,10 +13,8 @@
 // The public call gives no scores, and is wrong about a third of single words. The library exports what it
 // takes to add them up here, but its headers leave these out.
 namespace CLD2 {
-// NOLINTBEGIN(readability-identifier-naming)
 extern const CLD2TableSummary kQuad_obj, kQuad_obj2, kDeltaOcta_obj, kDistinctOcta_obj;
 void LinearizeAll(ScoringContext* context, bool isCJK, ScoringHitBuffer* hits);
-// NOLINTEND(readability-identifier-naming)
 } // namespace CLD2
 
 namespace quillory::NGramScores {

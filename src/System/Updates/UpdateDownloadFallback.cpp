@@ -15,8 +15,8 @@ std::optional<UpdateDownloadFallback::Archive> UpdateDownloadFallback::Archive::
         return std::nullopt;
 
     const QString path = QString("v%1-%2/Quillory-%1.dmg").arg(item.displayVersion, item.build);
-    const Archive archive{AppEndpoints::primaryDownload(path), AppEndpoints::fallbackDownload(path),
-                          *item.signature, item.contentLength};
+    Archive archive{AppEndpoints::primaryDownload(path), AppEndpoints::fallbackDownload(path),
+                    *item.signature, item.contentLength};
     if (!archive.cdn.isValid() || !archive.github.isValid() ||
         (item.fileURL != archive.cdn && item.fileURL != archive.github))
         return std::nullopt;

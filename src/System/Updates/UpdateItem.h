@@ -20,7 +20,7 @@ struct UpdateItem {
 /// Nothing unless all of the text is Base64 and it holds exactly `size` bytes.
 inline std::optional<QByteArray> decodeBase64(const QString& text, qsizetype size)
 {
-    const QByteArray bytes = QByteArray::fromBase64(text.toUtf8());
+    QByteArray bytes = QByteArray::fromBase64(text.toUtf8());
     if (bytes.size() != size || bytes.toBase64() != text.toUtf8())
         return std::nullopt;
     return bytes;

@@ -86,7 +86,7 @@ void SettingsScrollArea::resizeEvent(QResizeEvent* event)
 bool SettingsScrollArea::focusNextPrevChild(bool next)
 {
     // QScrollArea would also scroll when the focus merely falls off a control that was clicked away.
-    return QWidget::focusNextPrevChild(next);
+    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
 }
 
 } // namespace quillory
