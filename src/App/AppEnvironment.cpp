@@ -1,5 +1,6 @@
 #include "App/AppEnvironment.h"
 
+#include "Linux/Desktop/FreedMemory.h"
 #include "Platform/Language/LanguageRecognizer.h"
 #include "Platform/LocaleNames.h"
 #include "Translation/OnDevice/AppleTranslationService.h"
@@ -29,6 +30,10 @@ AppEnvironment::AppEnvironment()
                      .audioService = m_translation.audioService})
 {
     m_coordinator.onOpenSettings = [this] { openSettings(); };
+    m_hudClosings = Observation([this] {
+        if (!m_coordinator.activeMode())
+            m_backgroundTasks.start([](std::stop_token) -> Task<> { co_return returnFreedMemory(); });
+    });
 }
 
 void AppEnvironment::start()

@@ -50,6 +50,7 @@ private:
     NotchPanelController m_notchPanel{m_displayGeometry, m_settings,          m_system.workspace,
                                       m_system.windows,  m_system.appearance, m_system.clock};
     AppCoordinator m_coordinator;
+    Observation m_hudClosings;
 
     SystemCarbonHotKeyBridge m_hotKeyBridge{m_system.x, &m_settings.diagnostics()};
     WorkspaceApplicationMonitor m_applicationMonitor{m_system.workspace};
