@@ -18,6 +18,8 @@ int main(int argc, char** argv)
         store.record({.kind = DiagnosticEvent::Kind::panel,
                       .panelAction = DiagnosticEvent::PanelAction::shown,
                       .panelSnapshot = PanelSnapshot{}});
+        // The hand-over to the writing thread counts too.
+        QCoreApplication::processEvents();
     };
     for (int event = 0; event < 300; ++event)
         record();

@@ -46,6 +46,12 @@ DiagnosticStore::DiagnosticStore(Preferences& preferences, const Clock& clock, s
         restore();
 }
 
+DiagnosticStore::~DiagnosticStore()
+{
+    if (m_pendingWrite.isRunning())
+        m_file->write(m_events);
+}
+
 const QList<DiagnosticEvent>& DiagnosticStore::events() const
 {
     m_eventChanges.noteRead();
@@ -131,8 +137,9 @@ bool DiagnosticStore::prune()
 
 void DiagnosticStore::publish()
 {
-    if (m_file)
-        m_file->write(m_events);
+    // One shortcut press records about ten events before the HUD can be painted. They share one write.
+    if (m_file && !m_pendingWrite.isRunning())
+        m_pendingWrite.start([this](std::stop_token) -> Task<> { co_return m_file->write(m_events); });
     m_eventChanges.notify();
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/HTTPTransport.h"
 #include "Platform/Preferences.h"
 #include "Support/Clock.h"
+#include "Support/TaskSlot.h"
 
 #include <QUuid>
 
@@ -18,6 +19,7 @@ public:
     /// The log is kept in `folder`, else beside the preferences' other files, else in memory only.
     DiagnosticStore(Preferences& preferences, const Clock& clock,
                     std::optional<QString> folder = std::nullopt);
+    ~DiagnosticStore();
 
     /// Turning it off empties the log.
     Observable<bool> isEnabled;
@@ -64,6 +66,7 @@ private:
     Observable<bool> m_restoreFailed;
     std::optional<DisplayContextState> m_displayContext;
     std::optional<EventsFile> m_file;
+    TaskSlot m_pendingWrite;
 };
 
 } // namespace quillory
