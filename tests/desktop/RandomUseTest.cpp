@@ -101,13 +101,18 @@ protected:
         });
     }
 
+    bool hudHasKeyboard() const
+    {
+        const auto hud = program.hud();
+        return hud && desktop.x().focusedWindow() == hud->id;
+    }
+
     /// Whatever the state, the input shortcut leads to a HUD with the keyboard, which Escape closes.
     void closeEverything()
     {
         const auto tryToClose = [this] {
             desktop.press("Escape Escape alt+a");
-            std::ignore = waitUntil(
-                [this] { return program.hud() && desktop.x().focusedWindow() == program.hud()->id; }, 2s);
+            std::ignore = waitUntil([this] { return hudHasKeyboard(); }, 2s);
             desktop.press("Escape");
             return waitUntil([this] { return !showsAnything(); }, 3s);
         };
