@@ -74,7 +74,8 @@ TEST_P(HUDWindowTest, TakesEveryLetterAfterTheShortcutAndGivesTheKeyboardBack)
     // For a key that the layout lacks, xdotool would change the layout for a moment that is easily missed.
     desktop.run("setxkbmap", {"us", "intl"});
     program.openHUD();
-    desktop.press("alt+a alt+a");
+    desktop.press("alt+a");
+    program.openHUD();
     // The accent comes first: in a backlog, Qt lets a composed letter overtake the plain ones before it.
     desktop.press("dead_acute e c o l e Return");
     program.waitForPhase(Phase::result);

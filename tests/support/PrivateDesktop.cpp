@@ -166,6 +166,10 @@ QString PrivateDesktop::xdotool(const QStringList& arguments) const
 
 void PrivateDesktop::press(const QString& keys) const
 {
+    // Openbox takes the focus back when it meets one shortcut's grab while still busy with the one before.
+    // No typist is that fast, but a test on a loaded machine is.
+    if (!x().syncWindowManager())
+        throw std::runtime_error("the window manager does not answer");
     xdotool(QStringList{"key"} + keys.split(' '));
 }
 

@@ -1,5 +1,8 @@
 #include "support/XInspector.h"
 
+#include "Linux/X11/XcbConnection.h"
+#include "support/TestProcess.h"
+
 #include <QtEndian>
 #include <span>
 #include <xcb/xcb.h>
@@ -99,6 +102,24 @@ QImage XInspector::screenshot() const
               xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, 0, size->width, size->height, ~0U));
     return QImage(xcb_get_image_data(pixels.get()), size->width, size->height, QImage::Format_RGB32)
         .convertToFormat(QImage::Format_RGB888);
+}
+
+bool XInspector::syncWindowManager() const
+{
+    // A request to resize a window joins the manager's queue, and takes effect only when it gets there.
+    const xcb_window_t probe = xcb_generate_id(connection());
+    const quint32 width = 2;
+    xcb_create_window(connection(), 0, probe, m_root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, 0, 0,
+                      nullptr);
+    xcb_configure_window(connection(), probe, XCB_CONFIG_WINDOW_WIDTH, &width);
+    const bool isResized = pollUntil([&] {
+        const XcbOwned<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), probe), nullptr));
+        return geometry && geometry->width == width;
+    });
+    xcb_destroy_window(connection(), probe);
+    xcb_flush(connection());
+    return isResized;
 }
 
 bool XInspector::hasRootProperty(const QByteArray& name) const

@@ -36,6 +36,9 @@ public:
 
     bool hasRootProperty(const QByteArray& name) const;
     bool hasSelectionOwner(const QByteArray& name) const;
+    /// Waits until the window manager has handled all that has happened so far.
+    [[nodiscard]] bool syncWindowManager() const;
+
     xcb_connection_t* connection() const { return m_connection.get(); }
 
 private:
