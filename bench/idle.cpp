@@ -73,6 +73,8 @@ double residentMiBAfterTranslating(RunningProgram& program, int first, int last)
             program.desktop.press("Escape");
     }
     program.closeHUD();
+    // At rest: the window leaves before the log is written and the freed memory is handed back.
+    QTest::qWait(1000);
     return residentMiB(program.process().pid());
 }
 
