@@ -1,6 +1,5 @@
 #include "support/XInspector.h"
 
-#include "Linux/X11/XcbConnection.h"
 #include "support/TestProcess.h"
 
 #include <QtEndian>
@@ -113,8 +112,8 @@ bool XInspector::syncWindowManager() const
                       nullptr);
     xcb_configure_window(connection(), probe, XCB_CONFIG_WINDOW_WIDTH, &width);
     const bool isResized = pollUntil([&] {
-        const XcbOwned<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), probe), nullptr));
+        const auto geometry =
+            fetch(connection(), xcb_get_geometry_reply, xcb_get_geometry(connection(), probe));
         return geometry && geometry->width == width;
     });
     xcb_destroy_window(connection(), probe);
