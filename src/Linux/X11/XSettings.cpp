@@ -1,6 +1,7 @@
 #include "Linux/X11/XSettings.h"
 
 #include <QDataStream>
+#include <QIODevice>
 
 namespace quillory {
 

@@ -4,7 +4,9 @@
 #include "Presentation/HUD/NotchHUDShape.h"
 #include "Presentation/HUD/NotchHUDView.h"
 
+#include <QHideEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 namespace quillory {
 

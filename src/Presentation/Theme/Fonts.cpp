@@ -1,6 +1,7 @@
 #include "Presentation/Theme/Fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <QtMath>
 
 namespace quillory {
