@@ -110,6 +110,29 @@ TEST_F(Keyring, QuittingFinishesAWriteButDoesNotWaitForAKeyringThatHangs)
     keyring.daemon().sendSignal(SIGCONT);
 }
 
+TEST_F(Keyring, GivesUpOnAKeyringThatStopsAnsweringAndUsesItAgainOnceItAnswers)
+{
+    PrivateKeyring keyring(desktop);
+    keyring.store("deepl", "kept");
+    KeychainStore impatient(std::make_shared<SystemKeychainClient>(300ms));
+    keyring.daemon().sendSignal(SIGSTOP);
+
+    // Each waits for the one before it, and is given up on in its turn. The bus alone would wait 25 s.
+    const QDeadlineTimer patience(10s);
+    const Outcome reading(impatient.key(ProviderID::deepl, {}));
+    const Outcome saving(impatient.save(ProviderAPIKey("new"), ProviderID::deepl, {}));
+    const Outcome deleting(impatient.deleteKey(ProviderID::deepl, {}));
+    EXPECT_EQ(reading.error<KeychainStoreError>().value().kind, Kind::unavailable);
+    EXPECT_EQ(saving.error<KeychainStoreError>().value().kind, Kind::unavailable);
+    EXPECT_EQ(deleting.error<KeychainStoreError>().value().kind, Kind::unavailable);
+    EXPECT_FALSE(patience.hasExpired());
+
+    keyring.daemon().sendSignal(SIGCONT);
+    EXPECT_EQ(await(impatient.key(ProviderID::deepl, {})).value().value(), "kept");
+    await(impatient.save(ProviderAPIKey("new"), ProviderID::deepl, {}));
+    EXPECT_EQ(keyring.lookup("deepl"), "new");
+}
+
 TEST_F(Keyring, IsUnavailableWithoutABus)
 {
     useBus("unix:path=/nonexistent");

@@ -75,8 +75,13 @@ TEST_F(KeyedProvider, GivesUpTheSelectionOnlyWhenTheKeyIsKnownToBeMissing)
     drainEvents();
     EXPECT_EQ(config->status(), Status::keychainError);
     EXPECT_EQ(settings.provider(), deepl);
-
     store->verdict = {};
+    store->keys[deepl] = "stored-key";
+    ASSERT_TRUE(config->load()) << "a load that the keychain failed may be repeated";
+    drainEvents();
+    EXPECT_EQ(keyInUse(), "stored-key");
+
+    store->keys.clear();
     restart();
     config->load();
     config->cancel();

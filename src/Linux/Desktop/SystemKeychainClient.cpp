@@ -1,8 +1,12 @@
 #include "Linux/Desktop/SystemKeychainClient.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <libsecret/secret.h>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace quillory {
@@ -140,16 +144,43 @@ private:
         g_hash_table_new_full(g_str_hash, g_str_equal, nullptr, g_free)};
 };
 
+/// Cancels an operation that takes longer than its limit. A keyring that has stopped answering holds a
+/// call for as long as the bus lets it wait, and libsecret lets some of its calls wait for ever.
+class Watchdog {
+public:
+    Watchdog(GCancellable* cancellable, std::chrono::milliseconds limit)
+        : m_thread([this, cancellable, limit](const std::stop_token& isDone) {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait_for(lock, isDone, limit, [] { return false; });
+            if (!isDone.stop_requested()) {
+                m_hasFired = true;
+                g_cancellable_cancel(cancellable);
+            }
+        })
+    {}
+
+    bool hasFired() const { return m_hasFired; }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::atomic<bool> m_hasFired = false;
+    /// Last, so that it is stopped and joined before the rest goes.
+    std::jthread m_thread;
+};
+
 template <class Operation>
-KeychainStatus perform(const KeychainQuery& query, const std::stop_token& stop, Operation operation)
+KeychainStatus perform(const KeychainQuery& query, const std::stop_token& stop,
+                       std::chrono::milliseconds limit, Operation operation)
 {
     const Owned<GCancellable> cancellable(g_cancellable_new());
     const std::stop_callback cancel(stop, [&cancellable] { g_cancellable_cancel(cancellable.get()); });
+    const Watchdog watchdog(cancellable.get(), limit);
     try {
         operation(Visit(query, cancellable.get()));
         return KeychainStatus::success;
     } catch (const KeychainStatus& status) {
-        return status;
+        return watchdog.hasFired() ? KeychainStatus::notAvailable : status;
     }
 }
 
@@ -173,7 +204,7 @@ KeychainClient::Match SystemKeychainClient::copyMatching(const KeychainQuery& qu
             data.emplace(bytes, qsizetype(length));
         }
     };
-    const KeychainStatus status = perform(query, stop, read);
+    const KeychainStatus status = perform(query, stop, m_timeout, read);
     return {status, data};
 }
 
@@ -181,7 +212,7 @@ KeychainStatus SystemKeychainClient::add(const KeychainQuery& query, const QByte
                                          const std::stop_token& stop)
 {
     const QByteArray label = "Quillory API key (" + query.service.section('.', -1).toUtf8() + ')';
-    return perform(query, stop, [&](const Visit& visit) {
+    return perform(query, stop, m_timeout, [&](const Visit& visit) {
         const auto keyring = visit.unlockedDefaultKeyring();
         if (!keyring)
             throw KeychainStatus::notAvailable;
@@ -196,7 +227,7 @@ KeychainStatus SystemKeychainClient::add(const KeychainQuery& query, const QByte
 KeychainStatus SystemKeychainClient::update(const KeychainQuery& query, const QByteArray& data,
                                             const std::stop_token& stop)
 {
-    return perform(query, stop, [&data](const Visit& visit) {
+    return perform(query, stop, m_timeout, [&data](const Visit& visit) {
         for (const auto& item : visit.items()) {
             if (!visit.call(secret_item_set_secret_sync, item.get(), secretValue(data).get()))
                 throw KeychainStatus::failed;
@@ -206,7 +237,7 @@ KeychainStatus SystemKeychainClient::update(const KeychainQuery& query, const QB
 
 KeychainStatus SystemKeychainClient::remove(const KeychainQuery& query, const std::stop_token& stop)
 {
-    return perform(query, stop, [](const Visit& visit) {
+    return perform(query, stop, m_timeout, [](const Visit& visit) {
         for (const auto& item : visit.items()) {
             if (!visit.call(secret_item_delete_sync, item.get()))
                 throw KeychainStatus::failed;

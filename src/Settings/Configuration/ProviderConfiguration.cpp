@@ -125,6 +125,8 @@ Task<> ProviderConfiguration::acceptStored(std::stop_token stop)
         key = co_await m_credentials->key(m_provider, stop);
     } catch (...) {
         throwIfCancelled(stop);
+        // The keyring may be back by the time the key editor shows, which then reads again.
+        m_isLoaded = false;
         m_status = Status::keychainError;
         co_return;
     }

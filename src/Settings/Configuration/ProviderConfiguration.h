@@ -57,7 +57,7 @@ public:
 
     // Those that return a bool tell whether they have started anything.
 
-    /// Reads the stored key and tries it, once.
+    /// Reads the stored key and tries it, once, unless the keychain failed.
     bool load();
     /// Takes the text of the key editor as the candidate.
     void edit(const QString& text);

@@ -33,7 +33,8 @@ struct KeychainQuery {
 };
 
 /// The system's keychain. The calls block, come from a worker thread, and never prompt the user. Each
-/// gives up when `stop` is requested, so that a keychain that hangs does not hold up quitting.
+/// gives up when `stop` is requested, so that a keychain that hangs does not hold up quitting, and on its
+/// own as `notAvailable` when the keychain takes too long to answer.
 class KeychainClient {
 public:
     struct Match {
