@@ -86,6 +86,14 @@ TestProcess& ownRichClipboard(PrivateDesktop& desktop, const QString& text)
     return owner;
 }
 
+TestProcess& startClipboardManager(PrivateDesktop& desktop)
+{
+    TestProcess& manager = desktop.start(QCoreApplication::applicationDirPath() + "/clipboard-manager");
+    if (!pollUntil([&] { return desktop.x().hasSelectionOwner("CLIPBOARD_MANAGER"); }))
+        throw std::runtime_error("the clipboard manager did not start");
+    return manager;
+}
+
 QByteArray paste(const PrivateDesktop& desktop, const QString& format, const QString& selection)
 {
     TestProcess reader("xclip", {"-out", "-selection", selection, "-target", format}, desktop.environment());

@@ -75,6 +75,14 @@ QByteArray TestProcess::errors() const
     return readFile(m_errors.fileName()).value_or(QByteArray());
 }
 
+bool isProcessRunning(qint64 pid)
+{
+    // The state follows the name, which is in parentheses and may hold anything.
+    const QByteArray status = readFile(QString("/proc/%1/stat").arg(pid)).value_or(QByteArray());
+    const qsizetype nameEnd = status.lastIndexOf(')');
+    return nameEnd > 0 && status.size() > nameEnd + 2 && !QByteArray("ZX").contains(status[nameEnd + 2]);
+}
+
 bool pollUntil(const std::function<bool()>& condition, Duration limit)
 {
     if (QCoreApplication::instance())

@@ -35,6 +35,9 @@ private:
     qint64 m_pid = 0;
 };
 
+/// Whether a process that a test has not started itself is still running, as a zombie is not.
+bool isProcessRunning(qint64 pid);
+
 /// waitUntil() for code that may also run before the application object exists.
 [[nodiscard]] bool pollUntil(const std::function<bool()>& condition, Duration limit = 20s);
 

@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 #include <span>
+#include <xcb/res.h>
 #include <xcb/xcb.h>
 
 namespace quillory {
@@ -130,6 +131,19 @@ bool XInspector::hasSelectionOwner(const QByteArray& name) const
 {
     xcb_connection_t* x = connection();
     return fetch(x, xcb_get_selection_owner_reply, xcb_get_selection_owner(x, atom(name)))->owner != XCB_NONE;
+}
+
+std::optional<qint64> XInspector::selectionOwnerProcess(const QByteArray& name) const
+{
+    xcb_connection_t* x = connection();
+    const auto owner = fetch(x, xcb_get_selection_owner_reply, xcb_get_selection_owner(x, atom(name)));
+    if (!owner || owner->owner == XCB_NONE)
+        return std::nullopt;
+    const xcb_res_client_id_spec_t client{owner->owner, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    const auto ids = fetch(x, xcb_res_query_client_ids_reply, xcb_res_query_client_ids(x, 1, &client));
+    if (!ids || ids->num_ids == 0)
+        return std::nullopt;
+    return *xcb_res_client_id_value_value(xcb_res_query_client_ids_ids_iterator(ids.get()).data);
 }
 
 quint32 XInspector::atom(const QByteArray& name) const

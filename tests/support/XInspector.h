@@ -36,6 +36,8 @@ public:
 
     bool hasRootProperty(const QByteArray& name) const;
     bool hasSelectionOwner(const QByteArray& name) const;
+    /// The process of the selection's owner, as the server knows it.
+    std::optional<qint64> selectionOwnerProcess(const QByteArray& name) const;
     /// Waits until the window manager has handled all that has happened so far.
     [[nodiscard]] bool syncWindowManager() const;
 

@@ -1,6 +1,7 @@
 #include "Linux/X11/ClipboardOwner.h"
 
 #include "Linux/X11/ClientMessaging.h"
+#include "Linux/X11/ClipboardKeeper.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,7 +17,8 @@ using namespace std::chrono_literals;
 /// Below the size of a request that every X server takes.
 constexpr qsizetype pieceSize = qsizetype{240} * 1024;
 constexpr auto requestorPatience = 10s;
-constexpr auto managerPatience = 1s;
+constexpr auto managerPatience = 3s;
+constexpr auto keeperPatience = 2s;
 
 QByteArrayView bytesOf(const QList<quint32>& numbers)
 {
@@ -43,9 +45,13 @@ ClipboardOwner::ClipboardOwner() : m_clipboard(m_x.atom("CLIPBOARD")), m_window(
 ClipboardOwner::~ClipboardOwner()
 {
     catchUp();
-    // A password is better forgotten than kept by a manager.
-    if (m_isOwner && std::ranges::none_of(m_contents, &PasteboardSnapshot::Representation::marksSecret))
-        handOverToManager();
+    // A password is better forgotten than kept.
+    if (!m_isOwner || !m_x.isValid() ||
+        std::ranges::any_of(m_contents, &PasteboardSnapshot::Representation::marksSecret))
+        return;
+    if (!handOverToManager() && startClipboardKeeper({m_contents, m_ownedSince}))
+        // Until the keeper has the clipboard, a paste is still ours to answer.
+        serveUntil([this] { return !m_isOwner; }, QDeadlineTimer(keeperPatience));
 }
 
 qint64 ClipboardOwner::changeCount()
@@ -74,6 +80,34 @@ bool ClipboardOwner::replace(Representations contents, std::optional<qint64> exp
     return isReplaced;
 }
 
+bool ClipboardOwner::adopt(Representations contents, xcb_timestamp_t since)
+{
+    // The server ignores this if the clipboard has changed hands since then.
+    xcb_set_selection_owner(m_x.get(), m_window, m_clipboard, since);
+    m_isOwner = m_x.selectionOwner(m_clipboard) == m_window;
+    if (m_isOwner) {
+        m_contents = std::move(contents);
+        m_ownedSince = since;
+    }
+    return m_isOwner;
+}
+
+void ClipboardOwner::serveWhileOwner()
+{
+    serveUntil([this] { return !m_isOwner; }, QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+void ClipboardOwner::serveUntil(const std::function<bool()>& isDone, QDeadlineTimer deadline)
+{
+    pollfd socket{.fd = xcb_get_file_descriptor(m_x.get()), .events = POLLIN};
+    catchUp();
+    while (!isDone() && m_x.isValid() && !deadline.hasExpired()) {
+        if (poll(&socket, 1, int(deadline.remainingTime())) < 0 && errno != EINTR)
+            return;
+        catchUp();
+    }
+}
+
 void ClipboardOwner::catchUp()
 {
     m_x.sync();
@@ -91,10 +125,16 @@ void ClipboardOwner::handle(const xcb_generic_event_t& event)
             m_contents.clear();
             std::erase_if(m_transfers, [](const auto& entry) { return entry.second.abandoned.hasExpired(); });
         }
+    } else if (type == XCB_SELECTION_CLEAR) {
+        // Without XFixes this is the only word of a loss.
+        if (eventAs<xcb_selection_clear_event_t>(event).selection == m_clipboard) {
+            m_isOwner = false;
+            m_contents.clear();
+        }
     } else if (type == XCB_SELECTION_REQUEST) {
         answer(eventAs<xcb_selection_request_event_t>(event));
     } else if (type == XCB_SELECTION_NOTIFY) {
-        m_isManagerDone = true;
+        m_managerAnswer = eventAs<xcb_selection_notify_event_t>(event).property;
     } else if (type == XCB_PROPERTY_NOTIFY) {
         const auto& change = eventAs<xcb_property_notify_event_t>(event);
         m_serverTime = change.time;
@@ -103,17 +143,21 @@ void ClipboardOwner::handle(const xcb_generic_event_t& event)
     }
 }
 
-void ClipboardOwner::handOverToManager()
+bool ClipboardOwner::handOverToManager()
 {
-    // Without a manager the server itself answers, at once.
-    xcb_convert_selection(m_x.get(), m_window, m_x.atom("CLIPBOARD_MANAGER"), m_x.atom("SAVE_TARGETS"),
-                          XCB_ATOM_NONE, m_ownedSince);
-    const QDeadlineTimer deadline(managerPatience);
-    pollfd socket{.fd = xcb_get_file_descriptor(m_x.get()), .events = POLLIN};
-    do
-        catchUp();
-    while (!m_isManagerDone && m_x.isValid() && !deadline.hasExpired() &&
-           poll(&socket, 1, int(deadline.remainingTime())) > 0);
+    const xcb_atom_t manager = m_x.atom("CLIPBOARD_MANAGER");
+    if (m_x.selectionOwner(manager) == XCB_NONE)
+        return false;
+    // The manager is told which formats to save, and answers with this property if it has saved them.
+    QList<quint32> formats;
+    for (const auto& representation : m_contents)
+        formats << m_x.atom(representation.format);
+    const Destination list{m_window, m_x.atom("QUILLORY_SAVE_TARGETS")};
+    store(list, XCB_ATOM_ATOM, 32, bytesOf(formats));
+    xcb_convert_selection(m_x.get(), m_window, manager, m_x.atom("SAVE_TARGETS"), list.second, m_ownedSince);
+    m_x.flush();
+    serveUntil([this] { return m_managerAnswer.has_value(); }, QDeadlineTimer(managerPatience));
+    return m_managerAnswer == list.second;
 }
 
 void ClipboardOwner::answer(const xcb_selection_request_event_t& request)

@@ -4,23 +4,31 @@
 #include "System/TextCapture/PasteboardSnapshot.h"
 
 #include <QDeadlineTimer>
+#include <functional>
 #include <map>
 
 namespace quillory {
 
 /// Counts the changes of CLIPBOARD, and serves its contents while they are ours. It has a connection of its
-/// own, belongs to the thread that made it, and waits for no other program until it is destroyed.
+/// own, belongs to the thread that made it, and waits for no other program until it is destroyed (or told
+/// to serve, as quillory-clipboard does).
 class ClipboardOwner {
 public:
     using Representations = std::vector<PasteboardSnapshot::Representation>;
 
     ClipboardOwner();
-    /// Contents die with their owner, so this offers ours to the desktop's clipboard manager.
+    /// Contents die with their owner, so this hands ours to the desktop's clipboard manager or, if there is
+    /// none, to quillory-clipboard. A secret goes to neither.
     ~ClipboardOwner();
 
     qint64 changeCount();
     /// Fails when `expectedChangeCount` is given and the count is another.
     bool replace(Representations contents, std::optional<qint64> expectedChangeCount);
+    /// Takes the clipboard as of `since`, when another owner took it with these contents. Fails if it has
+    /// changed hands since then.
+    bool adopt(Representations contents, xcb_timestamp_t since);
+    /// Answers requests until the clipboard is another's, or the connection is lost.
+    void serveWhileOwner();
 
 private:
     /// A requestor's window and the property in which it wants the data.
@@ -34,7 +42,10 @@ private:
     void handle(const xcb_generic_event_t& event);
     /// Handles every event that the server has sent by now.
     void catchUp();
-    void handOverToManager();
+    /// Answers requests until `isDone` holds, the deadline passes or the connection is lost.
+    void serveUntil(const std::function<bool()>& isDone, QDeadlineTimer deadline);
+    /// Whether the manager has saved every format.
+    bool handOverToManager();
     void answer(const xcb_selection_request_event_t& request);
     bool deliver(xcb_atom_t target, Destination destination);
     bool deliverEach(Destination destination);
@@ -49,7 +60,8 @@ private:
     xcb_timestamp_t m_serverTime = XCB_CURRENT_TIME;
     xcb_timestamp_t m_ownedSince = XCB_CURRENT_TIME;
     bool m_isOwner = false;
-    bool m_isManagerDone = false;
+    /// The property of the manager's answer; XCB_NONE if it could not save.
+    std::optional<xcb_atom_t> m_managerAnswer;
     Representations m_contents;
     std::map<Destination, PiecewiseTransfer> m_transfers;
     XcbConnection::Subscription m_subscription;

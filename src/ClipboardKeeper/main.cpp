@@ -1,0 +1,64 @@
+// quillory-clipboard keeps what Quillory held on the clipboard once Quillory has quit, on a desktop without a
+// clipboard manager: X11 forgets a selection when its owner goes. Quillory starts it while quitting and
+// writes the formats to its standard input. It serves them until another program takes the clipboard or the X
+// server goes away, and then ends. It holds them in memory only, and talks to nothing but the X server.
+
+#include "Linux/X11/ClipboardKeeper.h"
+#include "Linux/X11/ClipboardOwner.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+using namespace quillory;
+
+namespace {
+
+/// More than anybody copies, and less than would make this process a burden.
+constexpr qsizetype inputLimit = qsizetype{512} * 1024 * 1024;
+
+QByteArray readInput()
+{
+    QByteArray input;
+    std::array<char, 64 * 1024> buffer{};
+    while (input.size() <= inputLimit) {
+        const ssize_t count = read(STDIN_FILENO, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        input.append(buffer.data(), count);
+    }
+    close(STDIN_FILENO);
+    return input;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Quillory waits for this process alone. The one that keeps the clipboard outlives it, and leaves the
+    // session that it was started in, so that closing a terminal does not end it.
+    if (const pid_t keeper = fork(); keeper != 0)
+        return keeper < 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+    setsid();
+    close_range(STDERR_FILENO + 1, ~0U, 0);
+    // Neither a crash nor a debugger is to find the clipboard in a file.
+    prctl(PR_SET_DUMPABLE, 0);
+    if (chdir("/") != 0)
+        return EXIT_FAILURE;
+
+    std::optional<KeptClipboard> clipboard = KeptClipboard::decoded(readInput());
+    if (!clipboard)
+        return EXIT_FAILURE;
+    // The connection's events need an event dispatcher, though they are read here by hand.
+    const QCoreApplication application(argc, argv);
+    ClipboardOwner owner;
+    if (owner.adopt(std::move(clipboard->contents), clipboard->ownedSince))
+        owner.serveWhileOwner();
+    return EXIT_SUCCESS;
+}
