@@ -4,6 +4,8 @@
 #include "support/ScreenReader.h"
 #include "support/Testing.h"
 
+#include <csignal>
+
 namespace quillory {
 namespace {
 
@@ -76,6 +78,26 @@ TEST_F(SettingsOnDesktop, AKeyIsCheckedStoredUsedAfterARestartAndDeleted)
     reader.press("push button", "Delete");
     reader.waitFor("label", "Fall back to Apertium");
     EXPECT_EQ(keyring.lookup("deepl"), "");
+}
+
+TEST_F(SettingsOnDesktop, AKeyringThatStopsAnsweringIsReportedAndUsedAgainOnceItAnswers)
+{
+    PrivateKeyring keyring(desktop);
+    keyring.daemon().sendSignal(SIGSTOP);
+    program.launchWithSettings();
+    reader.press("page tab", "Translation");
+    reader.press("radio button", "DeepL");
+    reader.waitFor("label", "Keyring locked or unavailable");
+
+    reader.focus("text", "API key");
+    desktop.type("secret-4711:fx\n");
+    reader.waitFor("label", "Saving…");
+    reader.waitFor("label", "Keyring locked or unavailable");
+
+    keyring.daemon().sendSignal(SIGCONT);
+    reader.press("push button", "Check");
+    reader.waitFor("label", "Key works");
+    EXPECT_EQ(keyring.lookup("deepl"), "secret-4711:fx");
 }
 
 TEST_F(SettingsOnDesktop, ARecordedShortcutFiresAndTheOldOneNoLongerDoes)
