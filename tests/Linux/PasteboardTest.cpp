@@ -83,64 +83,30 @@ TEST_F(Pasteboard, ASecretHasNoTextAndStaysMarkedWhenRestored)
     EXPECT_EQ(await(pasteboard.makeSnapshot({})).value().representations, secret.representations);
 }
 
-/// What the pasteboard holds when it goes, as it goes when we quit.
-struct PasteboardAtTheEnd : testing::Test {
-    /// Has the pasteboard put back a rich clipboard whose owner has gone, and returns its digests.
-    QByteArrayList restoreRichClipboard()
-    {
-        TestProcess& owner = ownRichClipboard(desktop, "kept");
-        const QByteArrayList digests = richClipboard(desktop);
-        const auto snapshot = await(pasteboard->makeSnapshot({}));
-        owner.sendSignal(SIGKILL);
-        if (!snapshot || !waitUntil([&] { return !desktop.x().hasSelectionOwner("CLIPBOARD"); }) ||
-            !pasteboard->restore(*snapshot, pasteboard->changeCount()))
-            throw std::runtime_error("could not put the clipboard back");
-        return digests;
-    }
-
+TEST(PasteboardAtTheEnd, IsForgottenWhenSecret)
+{
     PrivateDesktop& desktop = testDesktop();
-    SteadyClock clock;
-    std::optional<SystemPasteboardBridge> pasteboard{std::in_place, clock};
-};
-
-TEST_F(PasteboardAtTheEnd, IsKeptInEveryFormatUntilAnotherProgramCopies)
-{
-    const QByteArrayList before = restoreRichClipboard();
-    pasteboard.reset();
-
-    EXPECT_EQ(richClipboard(desktop), before);
-    const std::optional<qint64> keeper = desktop.x().selectionOwnerProcess("CLIPBOARD");
-    ASSERT_TRUE(keeper);
-    EXPECT_NE(*keeper, QCoreApplication::applicationPid());
-    ownSelection(desktop, "clipboard", "newer");
-    EXPECT_TRUE(waitUntil([&] { return !isProcessRunning(*keeper); }));
-    EXPECT_EQ(paste(desktop), "newer");
-}
-
-TEST_F(PasteboardAtTheEnd, GoesToAClipboardManagerWhereThereIsOne)
-{
     TestProcess& manager = startClipboardManager(desktop);
-    const QByteArrayList before = restoreRichClipboard();
-    pasteboard.reset();
-
-    const QList<QByteArray> saved = manager.output().split('\n');
-    const QByteArrayList formats{"UTF8_STRING", "text/html", "text/uri-list", "image/png"};
-    for (qsizetype index = 0; index < formats.size(); ++index)
-        EXPECT_TRUE(saved.contains(formats[index] + ' ' + before[index])) << formats[index].toStdString();
-    EXPECT_TRUE(saved.contains("saved"));
-    EXPECT_FALSE(desktop.x().hasSelectionOwner("CLIPBOARD")) << "nothing else keeps it";
-}
-
-TEST_F(PasteboardAtTheEnd, IsForgottenWhenSecret)
-{
-    TestProcess& manager = startClipboardManager(desktop);
-    const PasteboardSnapshot secret{{{"UTF8_STRING", "UTF8_STRING", 8, "hunter2"},
-                                     {PasteboardSnapshot::secretHint, "STRING", 8, "secret"}}};
-    ASSERT_TRUE(pasteboard->restore(secret, pasteboard->changeCount()));
-    pasteboard.reset();
-
+    {
+        SteadyClock clock;
+        SystemPasteboardBridge pasteboard(clock);
+        const PasteboardSnapshot secret{{{"UTF8_STRING", "UTF8_STRING", 8, "hunter2"},
+                                         {PasteboardSnapshot::secretHint, "STRING", 8, "secret"}}};
+        ASSERT_TRUE(pasteboard.restore(secret, pasteboard.changeCount()));
+    }
+    // Neither the manager nor a keeper has it; what the rest is given is tested on the whole program.
     EXPECT_FALSE(desktop.x().hasSelectionOwner("CLIPBOARD"));
     EXPECT_EQ(manager.output(), "");
+}
+
+TEST(PasteboardAtTheEnd, IsNotTakenOverWhereAnotherProgramHasCopiedSince)
+{
+    PrivateDesktop& desktop = testDesktop();
+    ownSelection(desktop, "clipboard", "newer");
+    ClipboardOwner keeper;
+    // The server's clock started at 0 and is well past 1 ms by now.
+    EXPECT_FALSE(keeper.adopt({{"UTF8_STRING", "UTF8_STRING", 8, "older"}}, 1));
+    EXPECT_EQ(paste(desktop), "newer");
 }
 
 } // namespace

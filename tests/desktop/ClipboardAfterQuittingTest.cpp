@@ -2,6 +2,7 @@
 #include "support/RunningProgram.h"
 #include "support/Testing.h"
 
+#include <QCryptographicHash>
 #include <csignal>
 
 namespace quillory {
@@ -13,6 +14,19 @@ const QString sentence = "The quick brown fox jumps over the lazy dog";
 
 struct ClipboardAfterQuitting : testing::Test {
     ClipboardAfterQuitting() { program.launch(); }
+
+    /// Each format that the clipboard offers, with a digest of its data.
+    QByteArrayList everyFormat() const
+    {
+        QByteArrayList formats;
+        for (const QByteArray& format : paste(desktop, "TARGETS").split('\n')) {
+            if (!format.isEmpty() && format != "TARGETS" && format != "TIMESTAMP" && format != "MULTIPLE")
+                formats
+                    << format + ' ' +
+                           QCryptographicHash::hash(paste(desktop, format), QCryptographicHash::Sha1).toHex();
+        }
+        return formats;
+    }
 
     /// Copies a sentence through the clipboard, which holds what another program copied, and has that
     /// program quit. Returns the digests of what it had copied, which Quillory then holds.
@@ -39,9 +53,12 @@ struct ClipboardAfterQuitting : testing::Test {
 TEST_F(ClipboardAfterQuitting, IsKeptInEveryFormatUntilAnotherProgramCopies)
 {
     const QByteArrayList before = copyThroughTheClipboard();
+    const QByteArrayList held = everyFormat();
+    EXPECT_GT(held.size(), 10);
     ASSERT_EQ(program.quit(), 0);
 
     EXPECT_EQ(richClipboard(desktop), before);
+    EXPECT_EQ(everyFormat(), held);
     const std::optional<qint64> keeper = desktop.x().selectionOwnerProcess("CLIPBOARD");
     ASSERT_TRUE(keeper);
     ownSelection(desktop, "clipboard", "newer");
