@@ -15,6 +15,11 @@ QList<ExcludedApp> ExcludedApp::defaults()
             {"com.1password.1password", "1Password"}};
 }
 
+bool ExcludedApp::standsForTerminals() const
+{
+    return matches("com.apple.Terminal") || matches("com.googlecode.iterm2");
+}
+
 std::optional<ExcludedApp> ExcludedApp::from(const QString& path, const QString& bundleID, QStringList names)
 {
     if (unicode::isBlank(bundleID))

@@ -21,6 +21,14 @@ struct ExcludedApp {
     {
         return bundleID.compare(identifier, Qt::CaseInsensitive) == 0;
     }
+    /// The two terminals of the default list name programs that no desktop here has; each stands for every
+    /// terminal emulator instead, whose keys belong to the shell.
+    bool standsForTerminals() const;
+    /// Whether the entry turns the shortcuts off in the program known by `identifier`.
+    bool covers(const QString& identifier, bool isTerminal) const
+    {
+        return matches(identifier) || (isTerminal && standsForTerminals());
+    }
 
     bool operator==(const ExcludedApp&) const = default;
 

@@ -4,6 +4,17 @@
 
 namespace quillory {
 
+/// A program that the desktop's menus show.
+struct InstalledApplication {
+    /// Under the identifier that it has when it is frontmost.
+    ExcludedApp application;
+    /// A name in the icon theme, or a file.
+    QString icon;
+    bool isTerminal = false;
+
+    bool operator==(const InstalledApplication&) const = default;
+};
+
 /// The installed programs, each described by a desktop entry.
 class ApplicationCatalog {
 public:
@@ -14,6 +25,8 @@ public:
     /// The program of the desktop entry at `path`, under the identifier that it has when it is frontmost.
     /// Nothing for any other file.
     virtual std::optional<ExcludedApp> application(const QString& path) const = 0;
+    /// Those that the desktop's menus list, by name. Kept until a folder of entries changes.
+    virtual QList<InstalledApplication> applications() const = 0;
 };
 
 } // namespace quillory

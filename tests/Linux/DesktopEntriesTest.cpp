@@ -57,6 +57,7 @@ TEST_F(DesktopEntriesTest, AWindowAndItsEntryGiveTheSameIdentifier)
     };
     writeEntry("system/shell", "Name=Overridden\nStartupWMClass=Sh9");
     writeEntry("system/a-link-handler", "Name=Links\nNoDisplay=true\nStartupWMClass=Surf");
+    writeEntry("system/gone", "Name=Gone\nHidden=true");
     for (const Case& row : cases)
         writeEntry(row.file, row.lines);
 
@@ -69,6 +70,17 @@ TEST_F(DesktopEntriesTest, AWindowAndItsEntryGiveTheSameIdentifier)
                   row.identity.identifier);
     }
     EXPECT_EQ(catalog.application(write("notes.desktop", "Type=Application\nExec=notes")), std::nullopt);
+
+    // What the picker offers: by name, without helpers and hidden entries, under the same identifiers.
+    writeEntry("user/zed", "Name=Zed\nIcon=/opt/zed.png\nStartupWMClass=Code");
+    QStringList listed;
+    for (const InstalledApplication& app : catalog.applications()) {
+        listed << app.application.displayName + '=' + app.application.bundleID + (app.isTerminal ? "*" : "");
+        if (app.application.displayName == "Zed")
+            EXPECT_EQ(app.icon, "/opt/zed.png");
+    }
+    EXPECT_EQ(listed, QStringList({"Browser=browser", "Editor=com.microsoft.VSCode", "Mail=mail",
+                                   "Note Pad=org.example.pad", "Shell=shell*", "Zed=com.microsoft.VSCode"}));
 
     const QString late = writeEntry("later/fresh", "Name=Fresh\nName[ru]=Свежий\nStartupWMClass=New");
     EXPECT_EQ(catalog.identify({"new", "New"}).identifier, "fresh");

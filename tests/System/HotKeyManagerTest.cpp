@@ -91,6 +91,31 @@ TEST_F(HotKeyManagerTest, AnExcludedApplicationTakesAwayTheShortcutsInScope)
     EXPECT_EQ(takeActions(), "started applicationActivated refreshed applicationActivated");
 }
 
+TEST_F(HotKeyManagerTest, TheTerminalsOfTheDefaultListStandForEveryTerminalEmulator)
+{
+    struct Case {
+        QList<ExcludedApp> exclusions;
+        bool isTerminal;
+        bool isExcluded;
+    };
+    const QList<ExcludedApp> defaults = ExcludedApp::defaults();
+    const Case cases[] = {
+        {defaults, true, true},
+        {defaults, false, false},
+        {{defaults[1]}, true, true},
+        {{defaults[2], defaults[3]}, true, false},
+        {{{"DEBIAN-xterm", "XTerm"}}, false, true},
+    };
+    manager.start();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.exclusions.size());
+        settings.exclusions = row.exclusions;
+        workspace.bringToFront(RunningApplication{20, "debian-xterm", "XTerm", 0, row.isTerminal});
+        EXPECT_EQ(bridge.isRegistered(HotKeyCommandID::selection), !row.isExcluded);
+        workspace.bringToFront(std::nullopt);
+    }
+}
+
 TEST_F(HotKeyManagerTest, OnlyAPressOfAShortcutInForceBecomesACommand)
 {
     manager.start();

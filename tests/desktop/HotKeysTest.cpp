@@ -79,6 +79,23 @@ TEST_F(HotKeysOnDesktop, AnExcludedProgramGetsTheKeyPressItself)
     program.openHUD();
 }
 
+TEST_F(HotKeysOnDesktop, ByDefaultATerminalKeepsItsKeys)
+{
+    program.preferences.remove("settings.exclusions");
+    program.launch();
+    desktop.open("shell", "xterm",
+                 {"-T", "shell", "-xrm", "*metaSendsEscape: true", "-e", "sh", "-c", "cat > ~/typed"});
+    program.waitForEvent([](const DiagnosticEvent& event) {
+        return event.hotKeySnapshot && event.hotKeySnapshot->frontmostExcluded;
+    });
+    desktop.press("alt+d alt+a Return");
+    EXPECT_TRUE(waitUntil([&] { return readFile(desktop.home() + "/typed") == "\033d\033a\n"; }));
+    EXPECT_FALSE(program.hud());
+    EXPECT_EQ(
+        std::ranges::count(program.events(), std::optional(Action::received), &DiagnosticEvent::hotKeyAction),
+        0);
+}
+
 TEST_F(HotKeysOnDesktop, WhileTheProgramIsSuspendedTheKeysGoToTheFocusedWindow)
 {
     program.launch();

@@ -10,6 +10,7 @@ class FakeApplicationCatalog : public ApplicationCatalog {
 public:
     QString folder = "/usr/share/applications";
     QMap<QString, ExcludedApp> byPath;
+    QList<InstalledApplication> listed;
 
     QString applicationsFolder() const override { return folder; }
 
@@ -17,6 +18,7 @@ public:
     {
         return byPath.contains(path) ? std::optional(byPath[path]) : std::nullopt;
     }
+    QList<InstalledApplication> applications() const override { return listed; }
 };
 
 } // namespace quillory

@@ -29,8 +29,14 @@ public:
 
     ProviderStandIn providers;
     PrivateDesktop desktop;
-    /// What the first launch finds in the preferences file.
-    QJsonObject preferences{{"settings.myLanguage", "ru"}, {"settings.secondLanguage", "en"}};
+    /// What the first launch finds in the preferences file. Most tests work in xterm, so the exclusions are
+    /// the default ones but for the terminals.
+    QJsonObject preferences{
+        {"settings.myLanguage", "ru"},
+        {"settings.secondLanguage", "en"},
+        {"settings.exclusions",
+         QJsonObject{{"data", R"([{"bundleID":"com.microsoft.VSCode","displayName":"Visual Studio Code"},)"
+                              R"({"bundleID":"com.1password.1password","displayName":"1Password"}])"}}}};
     PrivateDesktop::Variables variables;
 
     /// Starts the program, and waits for its shortcuts and its settings window.

@@ -1,5 +1,6 @@
 #include "Linux/Desktop/SystemApplicationCatalog.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QDirIterator>
 #include <QSet>
@@ -79,6 +80,30 @@ std::optional<ExcludedApp> SystemApplicationCatalog::application(const QString& 
     return ExcludedApp::from(path, identify({windowClass, windowClass}).identifier, {entry->name()});
 }
 
+QList<InstalledApplication> SystemApplicationCatalog::applications() const
+{
+    const std::vector<Installed>& apps = installed();
+    if (m_listed)
+        return *m_listed;
+
+    QList<InstalledApplication> listed;
+    for (const Installed& app : apps) {
+        const QString windowClass = app.windowClass.isEmpty() ? app.id : app.windowClass;
+        const ApplicationIdentity identity = identify({windowClass, windowClass});
+        const auto named = ExcludedApp::from(app.id + entrySuffix, identity.identifier, {app.entry.name()});
+        if (app.isListed && named)
+            listed.append({*named, app.entry.value("Icon"), identity.isTerminal});
+    }
+    QCollator byName;
+    byName.setNumericMode(true);
+    std::ranges::sort(listed, [&](const InstalledApplication& left, const InstalledApplication& right) {
+        const int order = byName.compare(left.application.displayName, right.application.displayName);
+        return order != 0 ? order < 0 : left.application.bundleID < right.application.bundleID;
+    });
+    m_listed = listed;
+    return listed;
+}
+
 ApplicationIdentity SystemApplicationCatalog::identify(const WindowClass& windowClass) const
 {
     ApplicationIdentity identity{windowClass.name, windowClass.name, isTerminalClass(windowClass.name)};
@@ -130,6 +155,7 @@ const std::vector<SystemApplicationCatalog::Installed>& SystemApplicationCatalog
 
     m_folderDates = dates;
     m_installed.clear();
+    m_listed.reset();
     // A program's own entry goes before its helpers, such as a handler for its links.
     std::vector<Installed> helpers;
     QSet<QString> seen;
@@ -140,8 +166,9 @@ const std::vector<SystemApplicationCatalog::Installed>& SystemApplicationCatalog
             const auto entry = seen.contains(id) ? std::nullopt : DesktopEntry::read(path);
             seen << id;
             if (entry && entry->value("Type") == "Application" && entry->value("Hidden") != "true") {
-                auto& list = entry->value("NoDisplay") == "true" ? helpers : m_installed;
-                list.push_back({id, entry->value("StartupWMClass"), entry->programName(), *entry});
+                const bool isListed = entry->value("NoDisplay") != "true";
+                (isListed ? m_installed : helpers)
+                    .push_back({id, entry->value("StartupWMClass"), entry->programName(), *entry, isListed});
             }
         }
     }

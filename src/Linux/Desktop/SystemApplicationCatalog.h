@@ -35,6 +35,7 @@ public:
 
     QString applicationsFolder() const override;
     std::optional<ExcludedApp> application(const QString& path) const override;
+    QList<InstalledApplication> applications() const override;
 
     /// The program that a window of this class belongs to. Without an entry, the class stands for it.
     ApplicationIdentity identify(const WindowClass& windowClass) const;
@@ -45,6 +46,8 @@ private:
         QString windowClass;
         QString programName;
         DesktopEntry entry;
+        /// Not a helper that the menus leave out.
+        bool isListed = true;
     };
 
     const std::vector<Installed>& installed() const;
@@ -53,6 +56,7 @@ private:
     QStringList m_folders;
     mutable std::vector<Installed> m_installed;
     mutable QList<QDateTime> m_folderDates;
+    mutable std::optional<QList<InstalledApplication>> m_listed;
 };
 
 } // namespace quillory

@@ -54,11 +54,11 @@ QKeySequence keyEquivalent(const std::optional<KeyCombo>& combo)
     return QKeyCombination(menuModifierFlags(combo->modifiers), key);
 }
 
-qsizetype indexOfExclusion(const QList<ExcludedApp>& exclusions, const QString& bundleID)
+auto covering(const RunningApplication& application)
 {
-    const auto found =
-        std::ranges::find_if(exclusions, [&](const ExcludedApp& app) { return app.matches(bundleID); });
-    return found == exclusions.end() ? -1 : found - exclusions.begin();
+    return [&application](const ExcludedApp& excluded) {
+        return excluded.covers(*application.bundleIdentifier, application.isTerminal);
+    };
 }
 
 } // namespace
@@ -171,16 +171,16 @@ void StatusMenu::addExclusionItem(const std::optional<RunningApplication>& appli
     std::function<void()> toggle;
     if (!isProtectedBundleID(application->bundleIdentifier))
         toggle = [this, application] { toggleExclusion(*application); };
-    const bool isExcluded =
-        indexOfExclusion(m_services.settings.exclusions(), *application->bundleIdentifier) >= 0;
+    const bool isExcluded = std::ranges::any_of(m_services.settings.exclusions(), covering(*application));
     addChoice(*this, title(*application->displayName()), isExcluded, toggle);
 }
 
 void StatusMenu::toggleExclusion(const RunningApplication& application)
 {
     m_services.settings.exclusions.update([&](QList<ExcludedApp>& exclusions) {
-        if (const qsizetype index = indexOfExclusion(exclusions, *application.bundleIdentifier); index >= 0)
-            exclusions.removeAt(index);
+        // Every entry that covers it, or the shortcuts would stay off in it.
+        if (std::ranges::any_of(exclusions, covering(application)))
+            exclusions.removeIf(covering(application));
         else
             exclusions.append({*application.bundleIdentifier, *application.displayName()});
     });

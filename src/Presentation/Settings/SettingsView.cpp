@@ -67,7 +67,7 @@ QWidget* SettingsView::makePage(SettingsSection section)
         return new ShortcutsSettingsView(services.settings, services.language, services.hotKeyManager);
     case SettingsSection::exclusions:
         return new ExclusionSettingsView(services.settings, services.language, services.hotKeyManager,
-                                         m_applicationPicker);
+                                         m_applicationPicker, services.applications);
     case SettingsSection::permissions:
         return new PermissionsSettingsView(services.permissions, services.language);
     case SettingsSection::about:

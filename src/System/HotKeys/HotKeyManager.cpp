@@ -52,8 +52,8 @@ void HotKeyManager::start()
         return;
     }
 
-    m_activeBundleID = m_monitor.frontmostBundleIdentifier();
-    m_monitor.startMonitoring([this](const auto& bundleID) { handleApplicationActivated(bundleID); });
+    m_activeApplication = m_monitor.frontmostApplication();
+    m_monitor.startMonitoring([this](const auto& application) { handleApplicationActivated(application); });
     observeSettings();
     evaluate();
     record(Action::started);
@@ -93,7 +93,7 @@ void HotKeyManager::refresh()
 {
     if (!isRunning())
         return;
-    m_activeBundleID = m_monitor.frontmostBundleIdentifier();
+    m_activeApplication = m_monitor.frontmostApplication();
     evaluate();
     record(Action::refreshed);
 }
@@ -113,11 +113,11 @@ void HotKeyManager::setBinding(std::optional<KeyCombo> combo, TranslationMode mo
     refresh();
 }
 
-void HotKeyManager::handleApplicationActivated(const std::optional<QString>& bundleID)
+void HotKeyManager::handleApplicationActivated(const std::optional<ActiveApplication>& application)
 {
     if (!isRunning())
         return;
-    m_activeBundleID = bundleID;
+    m_activeApplication = application;
     evaluate();
     record(Action::applicationActivated);
 }
@@ -191,7 +191,7 @@ HotKeyStatus HotKeyManager::putInForce(TranslationMode mode)
     const bool isInScope =
         m_settings.exclusionScope() == ExclusionScope::allShortcuts || mode == TranslationMode::selection;
     if (isInScope && isActiveApplicationExcluded())
-        return HotKeyStatus::DisabledByExclusion{*combo, *m_activeBundleID()};
+        return HotKeyStatus::DisabledByExclusion{*combo, m_activeApplication()->bundleID};
     if (const auto duplicate = duplicateOf(*combo, mode))
         return HotKeyStatus::Failed{*combo, *duplicate};
 
@@ -205,9 +205,9 @@ HotKeyStatus HotKeyManager::putInForce(TranslationMode mode)
 
 bool HotKeyManager::isActiveApplicationExcluded() const
 {
-    const std::optional<QString>& bundleID = m_activeBundleID();
-    return bundleID && std::ranges::any_of(m_settings.exclusions(), [&](const ExcludedApp& excluded) {
-               return excluded.matches(*bundleID);
+    const std::optional<ActiveApplication>& application = m_activeApplication();
+    return application && std::ranges::any_of(m_settings.exclusions(), [&](const ExcludedApp& excluded) {
+               return excluded.covers(application->bundleID, application->isTerminal);
            });
 }
 
@@ -234,7 +234,7 @@ void HotKeyManager::record(Action action, std::optional<TranslationMode> mode, s
 
 HotKeySnapshot HotKeyManager::snapshot() const
 {
-    const std::optional<QString> frontmost = m_monitor.frontmostBundleIdentifier();
+    const std::optional<ActiveApplication> frontmost = m_monitor.frontmostApplication();
     return {.running = isRunning(),
             .paused = isPaused(),
             .observingSettings = m_settingsObservation.has_value(),
@@ -242,7 +242,7 @@ HotKeySnapshot HotKeyManager::snapshot() const
             .commandHandlerAttached = bool(onCommand),
             .triggerHandlerAttached = bool(onTrigger),
             .frontmostAvailable = frontmost.has_value(),
-            .activationMatchesFrontmost = m_activeBundleID() == frontmost,
+            .activationMatchesFrontmost = m_activeApplication() == frontmost,
             .frontmostExcluded = isActiveApplicationExcluded(),
             .secureInput = m_secureInput.isActive(),
             .input = registrationOf(status(TranslationMode::input)),

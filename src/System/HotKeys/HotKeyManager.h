@@ -24,7 +24,11 @@ public:
     bool isRunning() const override { return m_isRunning(); }
     bool isPaused() const override { return m_isPaused(); }
     /// The application that was last taken as frontmost.
-    std::optional<QString> activeApplicationBundleID() const { return m_activeBundleID(); }
+    std::optional<QString> activeApplicationBundleID() const
+    {
+        const auto& application = m_activeApplication();
+        return application ? std::optional(application->bundleID) : std::nullopt;
+    }
 
     void start() override;
     void shutdown() override;
@@ -39,7 +43,7 @@ public:
 private:
     using Action = DiagnosticEvent::HotKeyAction;
 
-    void handleApplicationActivated(const std::optional<QString>& bundleID);
+    void handleApplicationActivated(const std::optional<ActiveApplication>& application);
     void handlePress(TranslationMode mode);
     void observeSettings();
     Task<> beat(Duration interval, std::stop_token stop);
@@ -66,7 +70,7 @@ private:
 
     Observable<bool> m_isRunning;
     Observable<bool> m_isPaused;
-    Observable<std::optional<QString>> m_activeBundleID;
+    Observable<std::optional<ActiveApplication>> m_activeApplication;
     std::array<Observable<HotKeyStatus>, allCases<TranslationMode>().size()> m_statuses;
     std::optional<Observation> m_settingsObservation;
     TaskSlot m_settingsRefresh;

@@ -2,17 +2,19 @@
 
 namespace quillory {
 
-std::optional<QString> WorkspaceApplicationMonitor::frontmostBundleIdentifier() const
+std::optional<ActiveApplication> WorkspaceApplicationMonitor::frontmostApplication() const
 {
     const auto application = m_workspace.frontmostApplication();
-    return application ? application->bundleIdentifier : std::nullopt;
+    if (!application || !application->bundleIdentifier)
+        return std::nullopt;
+    return ActiveApplication{*application->bundleIdentifier, application->isTerminal};
 }
 
 void WorkspaceApplicationMonitor::startMonitoring(Handler onActivation)
 {
     QObject::connect(
         &m_workspace, &Workspace::didActivateApplication, &m_observer.emplace(),
-        [this, onActivation = std::move(onActivation)] { onActivation(frontmostBundleIdentifier()); });
+        [this, onActivation = std::move(onActivation)] { onActivation(frontmostApplication()); });
 }
 
 } // namespace quillory

@@ -9,7 +9,7 @@ class WorkspaceApplicationMonitor final : public ActiveApplicationMonitoring {
 public:
     explicit WorkspaceApplicationMonitor(const Workspace& workspace) : m_workspace(workspace) {}
 
-    std::optional<QString> frontmostBundleIdentifier() const override;
+    std::optional<ActiveApplication> frontmostApplication() const override;
     void startMonitoring(Handler onActivation) override;
     void stopMonitoring() override { m_observer.reset(); }
 

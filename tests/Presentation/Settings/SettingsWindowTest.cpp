@@ -178,6 +178,7 @@ TEST_F(SettingsWindow, ExclusionsIgnoreLetterCaseAndTakeEffectAtOnce)
         if (application)
             applications.byPath[folder.filePath(file)] = *application;
         click("settings.exclusions.add");
+        click("settings.exclusions.picker.file");
         chooseFile(file);
     };
     settings.exclusions = {{"Steam", "Steam"}, {"xterm", "XTerm"}, {"STEAM", "Steam"}};
@@ -197,6 +198,59 @@ TEST_F(SettingsWindow, ExclusionsIgnoreLetterCaseAndTakeEffectAtOnce)
     EXPECT_EQ(settings.exclusionScope(), ExclusionScope::selectionOnly);
     EXPECT_FALSE(settings.addsExclusionFromMenu());
     EXPECT_THAT(hotKeys.calls, ElementsAre("refresh", "refresh", "refresh"));
+}
+
+TEST_F(SettingsWindow, ThePickerFindsAnInstalledProgramByNameFromTheKeyboard)
+{
+    applications.listed = {{{"debian-uxterm", "UXTerm"}, "mini.xterm", true},
+                           {{"org.xfce.mousepad", "Mousepad"}, "org.xfce.mousepad"},
+                           {{"debian-xterm", "XTerm"}, "mini.xterm", true}};
+    settings.exclusions = QList<ExcludedApp>{{"debian-xterm", "XTerm"}};
+    show(SettingsSection::exclusions);
+    click("settings.exclusions.add");
+    EXPECT_EQ(focusedIdentifier(), "settings.exclusions.picker.search");
+    EXPECT_EQ(nameOf("settings.exclusions.picker.app.org.xfce.mousepad"), "Mousepad");
+    EXPECT_FALSE(control("settings.exclusions.remove.debian-xterm").isEnabled()) << "covered by the sheet";
+
+    type("xt");
+    EXPECT_FALSE(shows("settings.exclusions.picker.app.org.xfce.mousepad"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focusedIdentifier(), "settings.exclusions.picker.app.debian-xterm");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(shows("settings.exclusions.picker"));
+    EXPECT_EQ(settings.exclusions(), (QList<ExcludedApp>{{"debian-xterm", "XTerm"}})) << "already there";
+
+    click("settings.exclusions.add");
+    type("nothing like it");
+    EXPECT_TRUE(showsText(language.string("settings.exclusions.picker.none")));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(shows("settings.exclusions.picker")) << "Return with nothing to choose";
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(shows("settings.exclusions.picker"));
+    EXPECT_EQ(focusedIdentifier(), "settings.exclusions.add");
+
+    click("settings.exclusions.add");
+    type("MOUSE");
+    press(Qt::Key_Return);
+    EXPECT_EQ(settings.exclusions().last(), (ExcludedApp{"org.xfce.mousepad", "Mousepad"}));
+    EXPECT_EQ(settings.exclusions().size(), 2);
+    EXPECT_THAT(hotKeys.calls, ElementsAre("refresh"));
+}
+
+TEST_F(SettingsWindow, TheDefaultTerminalsShowAsOneRowOfTheTerminalsHere)
+{
+    applications.listed = {{{"debian-uxterm", "UXTerm"}, "mini.xterm", true},
+                           {{"debian-xterm", "XTerm"}, "mini.xterm", true}};
+    settings.exclusions = ExcludedApp::defaults();
+    show(SettingsSection::exclusions);
+    EXPECT_TRUE(showsText("Terminals"));
+    EXPECT_TRUE(showsText("UXTerm, XTerm"));
+    EXPECT_FALSE(shows("settings.exclusions.remove.com.googlecode.iterm2"));
+    EXPECT_EQ(nameOf("settings.exclusions.remove.com.apple.Terminal"), "Remove Terminals");
+
+    click("settings.exclusions.remove.com.apple.Terminal");
+    EXPECT_EQ(settings.exclusions(), ExcludedApp::defaults().sliced(2));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "Presentation/Settings/Controls/SettingsGroup.h"
 #include "Presentation/Settings/Controls/SettingsRow.h"
 #include "Presentation/Settings/Controls/SettingsSlot.h"
+#include "Presentation/Settings/Controls/SettingsStacks.h"
+#include "Presentation/Settings/Exclusions/ApplicationIcon.h"
 
 #include <algorithm>
 
@@ -11,19 +13,24 @@ namespace quillory {
 
 namespace {
 
+/// The two default terminals stand for the same programs, and so are shown and removed as one.
 auto sameAs(const ExcludedApp& application)
 {
-    return
-        [identifier = application.bundleID](const ExcludedApp& other) { return other.matches(identifier); };
+    return [application](const ExcludedApp& other) {
+        return other.matches(application.bundleID) ||
+               (application.standsForTerminals() && other.standsForTerminals());
+    };
 }
 
 } // namespace
 
 ExclusionSettingsView::ExclusionSettingsView(SettingsStore& settings, const LanguageStore& language,
-                                             HotKeyManaging& hotKeyManager, ApplicationPickerService& picker)
+                                             HotKeyManaging& hotKeyManager, ApplicationPickerService& picker,
+                                             const ApplicationCatalog& installed)
     : SettingsPage(language)
     , m_settings(settings)
     , m_hotKeyManager(hotKeyManager)
+    , m_installed(installed)
 {
     auto* list = new SettingsSlot([this] { return m_settings.exclusions(); },
                                   [this](const auto& applications) { return applicationRows(applications); });
@@ -53,18 +60,42 @@ ExclusionSettingsView::ExclusionSettingsView(SettingsStore& settings, const Lang
 
 QWidget* ExclusionSettingsView::applicationRows(const QList<ExcludedApp>& applications)
 {
-    const SettingsText removeTitle = m_text("settings.exclusions.remove");
+    const QList<InstalledApplication> installed = m_installed.applications();
     QList<QWidget*> rows;
+    QList<ExcludedApp> shown;
     for (const ExcludedApp& application : applications) {
-        auto* button = new SettingsButton(removeTitle, ButtonStyle::plain(),
-                                          [this, application] { remove(application); });
-        button->setSpokenTitle(
-            [removeTitle, name = application.displayName] { return removeTitle() + ' ' + name; });
-        rows.append(
-            new SettingsRow(application.displayName, application.bundleID,
-                            identified("settings.exclusions.remove." + application.bundleID, button)));
+        if (std::ranges::none_of(shown, sameAs(application)))
+            rows.append(applicationRow(shown.emplace_back(application), installed));
     }
     return column(0, rows);
+}
+
+QWidget* ExclusionSettingsView::applicationRow(const ExcludedApp& application,
+                                               const QList<InstalledApplication>& installed)
+{
+    QList<InstalledApplication> covered;
+    std::ranges::copy_if(installed, std::back_inserter(covered), [&](const InstalledApplication& program) {
+        return application.covers(program.application.bundleID, program.isTerminal);
+    });
+    SettingsText title = application.displayName;
+    SettingsText hint = application.bundleID;
+    if (application.standsForTerminals()) {
+        title = m_text("settings.exclusions.terminals");
+        QStringList names;
+        for (const InstalledApplication& terminal : std::as_const(covered))
+            names << terminal.application.displayName;
+        hint =
+            names.isEmpty() ? m_text("settings.exclusions.terminals.hint") : SettingsText(names.join(", "));
+    }
+    const QString icon = covered.isEmpty() ? QString() : covered.first().icon;
+
+    const SettingsText removeTitle = m_text("settings.exclusions.remove");
+    auto* button =
+        new SettingsButton(removeTitle, ButtonStyle::plain(), [this, application] { remove(application); });
+    button->setSpokenTitle([removeTitle, title] { return removeTitle() + ' ' + title(); });
+    auto* line = new SettingsRow(title, hint,
+                                 identified("settings.exclusions.remove." + application.bundleID, button));
+    return row(12, {new ApplicationIcon(icon, application.displayName, 28), line});
 }
 
 void ExclusionSettingsView::add(const ExcludedApp& application)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/ApplicationCatalog.h"
 #include "Presentation/Settings/Exclusions/ApplicationPickerService.h"
 #include "Presentation/Settings/SettingsPage.h"
 #include "System/HotKeys/HotKeyManaging.h"
@@ -10,15 +11,18 @@ namespace quillory {
 class ExclusionSettingsView : public SettingsPage {
 public:
     ExclusionSettingsView(SettingsStore& settings, const LanguageStore& language,
-                          HotKeyManaging& hotKeyManager, ApplicationPickerService& picker);
+                          HotKeyManaging& hotKeyManager, ApplicationPickerService& picker,
+                          const ApplicationCatalog& installed);
 
 private:
     QWidget* applicationRows(const QList<ExcludedApp>& applications);
+    QWidget* applicationRow(const ExcludedApp& application, const QList<InstalledApplication>& installed);
     void add(const ExcludedApp& application);
     void remove(const ExcludedApp& application);
 
     SettingsStore& m_settings;
     HotKeyManaging& m_hotKeyManager;
+    const ApplicationCatalog& m_installed;
 };
 
 } // namespace quillory

@@ -6,7 +6,7 @@
 
 namespace quillory {
 
-/// Chooses a desktop entry in the file dialog.
+/// Chooses one of the installed programs in a sheet, or a desktop entry in the file dialog.
 class SystemApplicationPicker final : public ApplicationPickerService {
 public:
     SystemApplicationPicker(const ApplicationCatalog& applications, const LanguageStore& language)
@@ -17,6 +17,8 @@ public:
     void pickApplication(QWidget* owner, std::function<void(ExcludedApp)> picked) override;
 
 private:
+    void chooseFile(QWidget* owner, std::function<void(ExcludedApp)> picked);
+
     const ApplicationCatalog& m_applications;
     const LanguageStore& m_language;
 };

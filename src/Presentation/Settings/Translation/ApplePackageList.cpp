@@ -2,6 +2,7 @@
 
 #include "Presentation/Settings/Controls/SettingsButton.h"
 #include "Presentation/Settings/Controls/SettingsLabel.h"
+#include "Presentation/Settings/Controls/SettingsListBox.h"
 #include "Presentation/Settings/Controls/SettingsPainter.h"
 #include "Presentation/Settings/Controls/SettingsPicture.h"
 #include "Presentation/Settings/Controls/SettingsProgress.h"
@@ -15,40 +16,6 @@ namespace quillory {
 namespace {
 
 constexpr QSize sheetSize(550, 520);
-
-/// The list's outline, which turns to the accent while the keyboard scrolls the list.
-class ListBorder final : public QWidget {
-public:
-    explicit ListBorder(QWidget* list) : m_list(list)
-    {
-        fillColumn(this, 0, {list}, {2, 2, 2, 2});
-        list->setFocusPolicy(Qt::TabFocus);
-        connect(qApp, &QApplication::focusChanged, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        SettingsPainter painter(this);
-        const bool isSteered = m_list->hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
-        painter.strokeRounded(rect(), 8, painter.color(isSteered ? Ink::accent : Ink::separator));
-    }
-
-private:
-    QWidget* m_list;
-};
-
-class Separator final : public QWidget {
-public:
-    Separator() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        SettingsPainter painter(this);
-        painter.fillRect(rect(), withOpacity(painter.color(Ink::separator), 0.6));
-    }
-};
 
 QWidget* caption(SettingsText text, Ink ink = Ink::secondary)
 {
@@ -82,7 +49,7 @@ ApplePackageList::ApplePackageList(QWidget* opener, LanguagePairRule::Pair pair,
         column(14,
                {new SettingsLabel(m_text("settings.apple.languages"), TextStyle::heading(17, QFont::Bold)),
                 new SettingsLabel(m_text("settings.apple.hint"), {.ink = Ink::secondary, .lineSpacing = 2}),
-                new ListBorder(list),
+                new SettingsListBox(list),
                 row(14, {padded(identified("settings.apple.failure", failure), {}),
                          identified("settings.apple.done", done)})},
                {22, 22, 22, 22});
@@ -104,7 +71,7 @@ QWidget* ApplePackageList::makeRows(const QList<TranslationLanguage>& languages)
     QList<QWidget*> rows;
     for (const TranslationLanguage language : languages) {
         if (!rows.isEmpty())
-            rows.append(new Separator);
+            rows.append(new SettingsListSeparator);
         rows.append(makeRow(language));
     }
     return column(0, rows, {6, 2, 10, 2});
