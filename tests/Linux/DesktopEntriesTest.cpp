@@ -73,6 +73,7 @@ TEST_F(DesktopEntriesTest, AWindowAndItsEntryGiveTheSameIdentifier)
 
     // What the picker offers: by name, without helpers and hidden entries, under the same identifiers.
     writeEntry("user/zed", "Name=Zed\nIcon=/opt/zed.png\nStartupWMClass=Code");
+    writeEntry("user/vi", "Name=Vi\nExec=vi\nTerminal=true");
     QStringList listed;
     for (const InstalledApplication& app : catalog.applications()) {
         listed << app.application.displayName + '=' + app.application.bundleID + (app.isTerminal ? "*" : "");

@@ -91,7 +91,8 @@ QList<InstalledApplication> SystemApplicationCatalog::applications() const
         const QString windowClass = app.windowClass.isEmpty() ? app.id : app.windowClass;
         const ApplicationIdentity identity = identify({windowClass, windowClass});
         const auto named = ExcludedApp::from(app.id + entrySuffix, identity.identifier, {app.entry.name()});
-        if (app.isListed && named)
+        // One that runs in a terminal is never frontmost itself: its terminal is.
+        if (app.isListed && !isInTerminal(app.entry) && named)
             listed.append({*named, app.entry.value("Icon"), identity.isTerminal});
     }
     QCollator byName;
