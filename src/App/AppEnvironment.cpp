@@ -30,6 +30,9 @@ AppEnvironment::AppEnvironment()
                      .audioService = m_translation.audioService})
 {
     m_coordinator.onOpenSettings = [this] { openSettings(); };
+    m_system.primaryFreshness.isShortcut = [this](xcb_keycode_t key, quint16 modifiers) {
+        return m_hotKeyBridge.isHotKey(key, modifiers);
+    };
     m_hudClosings = Observation([this] {
         if (!m_coordinator.activeMode())
             m_backgroundTasks.start([](std::stop_token) -> Task<> { co_return returnFreedMemory(); });

@@ -44,7 +44,8 @@ struct SystemServices {
     AccessibilityBus accessibilityBus;
     SystemPermissionsBridge permissions{accessibilityBus};
     SystemSecureInputStatus secureInput{accessibilityBus, workspace};
-    SystemAccessibilityBridge accessibility{accessibilityBus, secureInput, clock};
+    PrimaryFreshness primaryFreshness{clock};
+    SystemAccessibilityBridge accessibility{accessibilityBus, secureInput, primaryFreshness, clock};
     SystemEventPostingBridge eventPosting{accessibility, workspace, clock};
     SystemPasteboardBridge pasteboard{clock};
     SystemScreenCaptureKitBridge screenCapture{windows, clock};

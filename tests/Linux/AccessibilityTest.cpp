@@ -18,7 +18,8 @@ struct Accessibility : testing::Test {
     FakeWorkspace workspace;
     AccessibilityBus bus;
     SystemSecureInputStatus secureInput{bus, workspace};
-    SystemAccessibilityBridge bridge{bus, secureInput, clock};
+    PrimaryFreshness primaryFreshness{clock};
+    SystemAccessibilityBridge bridge{bus, secureInput, primaryFreshness, clock};
 
     /// A program joins the bus some time after it has shown its window.
     AXElement focusedControlOf(const XWindow& window)

@@ -33,6 +33,28 @@ struct Selection : testing::Test {
 
     std::optional<Failure> awaitFailure() { return program.waitForPhase(Phase::failure).failure; }
 
+    /// Presses the shortcut, waits for an outcome that sends nothing, and puts the HUD away.
+    void pressShortcutAndAwaitNoText()
+    {
+        desktop.press("alt+d");
+        program.waitForEvent([](const DiagnosticEvent& event) {
+            return event.kind == DiagnosticEvent::Kind::hudStateChanged &&
+                   (event.phase == Phase::manualCopyHelp || event.phase == Phase::failure);
+        });
+        program.openHUD();
+        program.closeHUD();
+    }
+
+    /// Drags across a line of the terminal, and waits until PRIMARY holds it.
+    void selectLine(const XWindow& terminal, int row, const QString& line)
+    {
+        constexpr int lineHeight = 13;
+        desktop.movePointer(terminal.geometry.topLeft() + QPoint(2, 8 + row * lineHeight));
+        desktop.xdotool({"mousedown", "1", "mousemove_relative", "400", "0", "mouseup", "1"});
+        if (!waitUntil([&] { return paste(desktop, "UTF8_STRING", "primary").startsWith(line.toUtf8()); }))
+            throw std::runtime_error("the terminal's line was not selected");
+    }
+
     /// A Qt editor whose selection nothing but a copy can reach.
     XWindow openEditorThatLostPrimary(const QString& mode)
     {
@@ -97,11 +119,55 @@ TEST_F(Selection, OfATerminalIsReadButItsJobIsNeverDisturbed)
 
     program.openHUD();
     program.closeHUD();
-    desktop.movePointer(terminal.geometry.topLeft() + QPoint(2, 8));
-    desktop.xdotool({"mousedown", "1", "mousemove_relative", "400", "0", "mouseup", "1"});
-    ASSERT_TRUE(waitUntil([&] { return paste(desktop, "UTF8_STRING", "primary").startsWith("The quick"); }));
+    selectLine(terminal, 0, sentence);
     pressShortcutAndAwait(Phase::result);
     EXPECT_THAT(sent(), ElementsAre(sentence));
+}
+
+TEST_F(Selection, ThatAClickHasClearedIsNotSentAgain)
+{
+    const QString secondLine = "Pack my box with five dozen liquor jugs";
+    // A user clicks more slowly than xdotool, whose clicks must not make a double click.
+    const XWindow terminal = desktop.open("XTerm", "xterm",
+                                          {"-xrm", "*multiClickTime: 1", "-e", "sh", "-c",
+                                           R"(printf '%s\n%s\n' "$0" "$1"; exec cat)", sentence, secondLine});
+    selectLine(terminal, 0, sentence);
+    pressShortcutAndAwait(Phase::result);
+    program.closeHUD();
+
+    // The highlight goes, but the terminal keeps PRIMARY.
+    desktop.click(terminal.geometry.topLeft() + QPoint(100, 80));
+    ASSERT_TRUE(paste(desktop, "UTF8_STRING", "primary").startsWith(sentence.toUtf8()));
+    pressShortcutAndAwaitNoText();
+
+    // A selection made after the click is read.
+    selectLine(terminal, 1, secondLine);
+    pressShortcutAndAwait(Phase::result);
+    EXPECT_THAT(sent(), ElementsAre(sentence, secondLine));
+}
+
+TEST_F(Selection, OfAQtProgramOffTheBusIsNotItsPrimaryOnceAClickHasClearedIt)
+{
+    TestProcess& clipboardOwner = ownSelection(desktop, "clipboard", "precious");
+    const XWindow editor = openQtProgram(desktop, "edit", "The first line\nthe second line");
+    selectAll(desktop, "The first line\nthe second line");
+    desktop.click(editor.geometry.center());
+    pressShortcutAndAwaitNoText();
+
+    // Shift and an arrow make a selection, which is read.
+    desktop.press("ctrl+End shift+Home");
+    ASSERT_TRUE(waitUntil([&] { return paste(desktop, "UTF8_STRING", "primary") == "the second line"; }));
+    pressShortcutAndAwait(Phase::result);
+    program.closeHUD();
+
+    // The text box keeps PRIMARY while the password field beside it has the keyboard.
+    const XWindow login = openQtProgram(desktop, "login", "hunter2");
+    selectAll(desktop, "user name");
+    desktop.click(login.geometry.bottomLeft() + QPoint(login.geometry.width() / 2, -20));
+    pressShortcutAndAwaitNoText();
+
+    EXPECT_THAT(sent(), ElementsAre("the second line"));
+    EXPECT_TRUE(clipboardOwner.isRunning());
 }
 
 TEST_F(Selection, InAPasswordFieldIsNeverSent)

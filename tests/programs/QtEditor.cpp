@@ -1,6 +1,7 @@
 // qt-editor MODE TEXT: a Qt program for the tests to read from.
 //   edit       an editor with TEXT in it
 //   password   a password field with TEXT in it
+//   login      a field with "user name" in it, which has the keyboard, and a password field with TEXT
 //   vault      the editor, but what it copies or selects is marked as a password manager's secret
 //   clipboard  no window: it owns the clipboard with TEXT as text, HTML and a file, and a large image
 
@@ -46,14 +47,20 @@ void fillClipboard(const QString& text)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-QWidget* makeField(const QString& mode, const QString& text)
+QLineEdit* makePasswordField(const QString& text)
 {
-    if (mode == "password") {
-        auto* field = new QLineEdit(text);
-        field->setEchoMode(QLineEdit::Password);
-        return field;
-    }
-    return mode == "vault" ? new Vault(text) : new QPlainTextEdit(text);
+    auto* field = new QLineEdit(text);
+    field->setEchoMode(QLineEdit::Password);
+    return field;
+}
+
+QList<QWidget*> makeFields(const QString& mode, const QString& text)
+{
+    if (mode == "password")
+        return {makePasswordField(text)};
+    if (mode == "login")
+        return {new QLineEdit("user name"), makePasswordField(text)};
+    return {mode == "vault" ? new Vault(text) : new QPlainTextEdit(text)};
 }
 
 } // namespace
@@ -69,7 +76,9 @@ int main(int argc, char** argv)
         fillClipboard(text);
     } else {
         window.setWindowTitle("qt-" + mode);
-        (new QVBoxLayout(&window))->addWidget(makeField(mode, text));
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* field : makeFields(mode, text))
+            layout->addWidget(field);
         window.show();
     }
     return QApplication::exec();

@@ -20,9 +20,11 @@ bool isMaskedPassword(const QString& text)
 } // namespace
 
 SystemAccessibilityBridge::SystemAccessibilityBridge(AccessibilityBus& bus,
-                                                     const SystemSecureInputStatus& secureInput, Clock& clock)
+                                                     const SystemSecureInputStatus& secureInput,
+                                                     PrimaryFreshness& primaryFreshness, Clock& clock)
     : m_bus(bus)
     , m_secureInput(secureInput)
+    , m_primaryFreshness(primaryFreshness)
     , m_primary(m_x, clock, "PRIMARY")
 {}
 
@@ -70,7 +72,8 @@ Task<QString> SystemAccessibilityBridge::selectedText(AXElement element, std::st
     if (!element.path.isEmpty())
         text = co_await ask([element](const AtSpiQuery& query) { return query.selectedText(element); },
                             elementLimit, stop);
-    if (!text && isPrimaryTheSelectionOf(element.processIdentifier))
+    if (!text && isPrimaryTheSelectionOf(element.processIdentifier) &&
+        m_primaryFreshness.isCurrentFor(element.processIdentifier))
         text = co_await m_primary.text(stop);
     if (!text || isMaskedPassword(*text))
         throw AXError::cannotComplete;

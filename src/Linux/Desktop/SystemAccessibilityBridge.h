@@ -1,16 +1,18 @@
 #pragma once
 
 #include "Linux/Desktop/SystemSecureInputStatus.h"
+#include "Linux/X11/PrimaryFreshness.h"
 #include "Linux/X11/SelectionReader.h"
 #include "System/TextCapture/AccessibilityBridging.h"
 
 namespace quillory {
 
-/// Asks over AT-SPI. Where a program offers no text there, its selection is PRIMARY, if it owns that.
+/// Asks over AT-SPI. Where a program offers no text there, its selection is PRIMARY, if it owns that and has
+/// set it since the last press that it got.
 class SystemAccessibilityBridge final : public AccessibilityBridging {
 public:
     SystemAccessibilityBridge(AccessibilityBus& bus, const SystemSecureInputStatus& secureInput,
-                              Clock& clock);
+                              PrimaryFreshness& primaryFreshness, Clock& clock);
 
     bool isSecureInputEnabled() override;
     bool isProcessTrusted() override;
@@ -26,6 +28,7 @@ private:
 
     AccessibilityBus& m_bus;
     const SystemSecureInputStatus& m_secureInput;
+    PrimaryFreshness& m_primaryFreshness;
     XcbConnection m_x{XcbConnection::Kind::separate};
     SelectionReader m_primary;
 };

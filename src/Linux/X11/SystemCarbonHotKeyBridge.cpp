@@ -154,7 +154,8 @@ bool SystemCarbonHotKeyBridge::handleEvent(const xcb_generic_event_t& event)
 bool SystemCarbonHotKeyBridge::handleKeyPress(const xcb_key_press_event_t& press)
 {
     const bool isRepeat = press.detail == m_lastRelease.detail && press.time == m_lastRelease.time;
-    const auto command = commandFor(press);
+    // The higher bits are the mouse buttons and the layout.
+    const auto command = commandFor(press.detail, press.state & 0xff);
     if (command && !isRepeat) {
         record(DiagnosticEvent::HotKeyAction::carbonReceived, *command);
         if (const Handler handler = m_onHotKeyPressed)
@@ -169,12 +170,11 @@ bool SystemCarbonHotKeyBridge::handleKeyPress(const xcb_key_press_event_t& press
     return true;
 }
 
-std::optional<HotKeyCommandID> SystemCarbonHotKeyBridge::commandFor(const xcb_key_press_event_t& press) const
+std::optional<HotKeyCommandID> SystemCarbonHotKeyBridge::commandFor(xcb_keycode_t key,
+                                                                    quint16 modifiers) const
 {
-    // The higher bits are the mouse buttons and the layout.
-    const quint16 state = press.state & 0xff;
     for (const auto& [command, combo] : m_hotKeys) {
-        if (scanCodeOf(combo.keyCode) == press.detail && m_masks.statesFor(combo.modifiers).contains(state))
+        if (scanCodeOf(combo.keyCode) == key && m_masks.statesFor(combo.modifiers).contains(modifiers))
             return command;
     }
     return std::nullopt;

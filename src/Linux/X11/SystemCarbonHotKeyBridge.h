@@ -30,6 +30,12 @@ public:
     void installHandler(Handler onHotKeyPressed) override;
     void removeHandler() override { m_onHotKeyPressed = nullptr; }
 
+    /// Whether pressing the key with these modifiers held comes to us, whatever the locks are.
+    bool isHotKey(xcb_keycode_t key, quint16 modifiers) const
+    {
+        return commandFor(key, modifiers).has_value();
+    }
+
 private:
     /// Takes the combination under every state of the locks, or under none.
     std::optional<HotKeyRegistrationError> grab(KeyCombo combo);
@@ -39,7 +45,7 @@ private:
 
     bool handleEvent(const xcb_generic_event_t& event);
     bool handleKeyPress(const xcb_key_press_event_t& press);
-    std::optional<HotKeyCommandID> commandFor(const xcb_key_press_event_t& press) const;
+    std::optional<HotKeyCommandID> commandFor(xcb_keycode_t key, quint16 modifiers) const;
     void allowKeyboard(xcb_allow_t mode);
     void followKeymap();
     void record(DiagnosticEvent::HotKeyAction action, HotKeyCommandID command,

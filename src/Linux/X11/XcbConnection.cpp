@@ -203,6 +203,14 @@ XcbConnection::Subscription XcbConnection::subscribe(EventHandler handler)
     return subscription;
 }
 
+void XcbConnection::catchUp()
+{
+    if (!m_owned)
+        return;
+    sync();
+    readEvents();
+}
+
 bool XcbConnection::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
     return type == "xcb_generic_event_t" && dispatch(*static_cast<xcb_generic_event_t*>(message));
@@ -236,7 +244,7 @@ void XcbConnection::readEvents()
     while (const XcbOwned<xcb_generic_event_t> event{xcb_poll_for_event(m_connection)})
         dispatch(*event);
     flush();
-    if (!isValid())
+    if (!isValid() && m_notifier)
         m_notifier->setEnabled(false);
 }
 

@@ -112,6 +112,9 @@ public:
     /// Adds to the events that this connection already gets from the window.
     void selectEvents(xcb_window_t window, quint32 mask) const;
     [[nodiscard]] Subscription subscribe(EventHandler handler);
+    /// Hands every event that the server had sent by now to the handlers before it returns. Only for a
+    /// separate connection: Qt reads its own.
+    void catchUp();
 
 private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Linux/X11/ServerMoment.h"
+#include "Linux/X11/XcbConnection.h"
+
+#include <QHash>
+#include <array>
+#include <bitset>
+
+namespace quillory {
+
+/// Whether PRIMARY still holds what its owner shows as selected. Programs keep owning it after a click or a
+/// key has taken the highlight away, so it counts only when it was set after the last key or button press
+/// that reached its owner. Of a press nothing is kept but its time, under the process that got it; never
+/// which key or button it was.
+class PrimaryFreshness {
+public:
+    /// Whether this key, pressed with these modifiers held, is one of our own shortcuts.
+    using ShortcutTest = std::function<bool(xcb_keycode_t key, quint16 modifiers)>;
+
+    explicit PrimaryFreshness(Clock& clock);
+
+    /// The shortcut's press never reaches the program, so it does not count. Until this is set, every key
+    /// press does.
+    ShortcutTest isShortcut;
+
+    /// False when the process has had a press since PRIMARY was last set. Also true when it has had none
+    /// since we began to listen.
+    bool isCurrentFor(qint64 processIdentifier);
+
+private:
+    bool handleEvent(const xcb_generic_event_t& event);
+    void handleKeyPress(xcb_keycode_t key, bool isRepeat, xcb_timestamp_t time);
+    void notePress(std::optional<qint64> processIdentifier, xcb_timestamp_t time);
+    std::optional<qint64> processWithKeyboard() const;
+    std::optional<qint64> processUnderPointer() const;
+    /// Also the first window up from it that has one.
+    std::optional<qint64> processOf(xcb_window_t window) const;
+    void readModifierKeys();
+    quint16 heldModifiers() const;
+    ServerMoment heard(xcb_timestamp_t serverTime) const { return {serverTime, m_clock.uptime()}; }
+
+    Clock& m_clock;
+    XcbConnection m_x{XcbConnection::Kind::separate};
+    const xcb_query_extension_reply_t* m_xinput = nullptr;
+    xcb_atom_t m_primary;
+    /// The window that was last given PRIMARY, and when. Nothing if that was before we listened.
+    std::optional<std::pair<xcb_window_t, ServerMoment>> m_primarySet;
+    QHash<qint64, ServerMoment> m_lastPress;
+    /// The modifier bits that each key makes; 0 for an ordinary key.
+    std::array<quint8, 256> m_modifiersOfKey{};
+    /// Which of the modifier keys are down, to tell the shortcut's press from the same key alone.
+    std::bitset<256> m_heldModifierKeys;
+    XcbConnection::Subscription m_events;
+};
+
+} // namespace quillory
