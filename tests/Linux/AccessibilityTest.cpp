@@ -85,8 +85,15 @@ TEST_F(Accessibility, PrimaryCountsOnlyForItsOwnerAndNeverWhereItMayBeAPassword)
     desktop.run("xprop", {"-id", owner, "-set", "WM_NAME", "Chromium clipboard"});
     EXPECT_TRUE(errorOf<AXError>(bridge.selectedText(program, {})));
 
-    const AXElement masked{ownSelection(desktop, "primary", "•••••••").pid()};
-    EXPECT_TRUE(errorOf<AXError>(bridge.selectedText(masked, {})));
+    // Any character repeated is a password field's mask.
+    for (const QString mask : {"•••••••", "***", "xxxxxxxx", "🔒🔒🔒🔒"}) {
+        const AXElement masked{ownSelection(desktop, "primary", mask).pid()};
+        EXPECT_TRUE(errorOf<AXError>(bridge.selectedText(masked, {}))) << mask.toStdString();
+    }
+    for (const QString text : {"xxx", "x-x-x-x", "🔒 🔒 🔒 🔒"}) {
+        const AXElement plain{ownSelection(desktop, "primary", text).pid()};
+        EXPECT_EQ(await(bridge.selectedText(plain, {})), text);
+    }
 }
 
 TEST(SystemPermissions, FollowTheBusAndTheKindOfSession)

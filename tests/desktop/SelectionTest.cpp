@@ -190,6 +190,13 @@ TEST_F(Selection, InAPasswordFieldIsNeverSent)
     openQtProgram(desktop, "password", "hunter2");
     desktop.press("ctrl+a");
     pressShortcutAndAwait(Phase::manualCopyHelp);
+    program.openHUD();
+    program.closeHUD();
+
+    // GTK puts its mask into PRIMARY, whichever character that is.
+    openGtkLogin(desktop, "hunter2", false, "x");
+    selectAll(desktop, "xxxxxxx");
+    pressShortcutAndAwaitNoText();
 
     EXPECT_THAT(sent(), ElementsAre("user name"));
     EXPECT_TRUE(clipboardOwner.isRunning());

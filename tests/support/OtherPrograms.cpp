@@ -31,7 +31,8 @@ XWindow openGtkEditor(PrivateDesktop& desktop, const QString& text)
     return desktop.open("Mousepad", "mousepad", {"--disable-server", file.fileName()});
 }
 
-XWindow openGtkLogin(PrivateDesktop& desktop, const QString& password)
+XWindow openGtkLogin(PrivateDesktop& desktop, const QString& password, bool isOnAccessibilityBus,
+                     const QString& mask)
 {
     const QString program = R"(
 import gi, sys
@@ -40,13 +41,19 @@ from gi.repository import GLib
 GLib.set_prgname("login")
 from gi.repository import Gtk
 form = Gtk.Box()
-form.add(Gtk.Entry(text=sys.argv[1], visibility=False))
+password = Gtk.Entry(text=sys.argv[1], visibility=False)
+if sys.argv[2]:
+    password.set_invisible_char(sys.argv[2])
+form.add(password)
 form.add(Gtk.Entry(text="user name"))
 window = Gtk.Window(title="gtk-login", child=form)
 window.show_all()
 Gtk.main()
 )";
-    return desktop.open("gtk-login", "/usr/bin/python3", {"-c", program, password});
+    PrivateDesktop::Variables variables;
+    if (!isOnAccessibilityBus)
+        variables["NO_AT_BRIDGE"] = "1";
+    return desktop.open("gtk-login", "/usr/bin/python3", {"-c", program, password, mask}, variables);
 }
 
 XWindow openQtProgram(PrivateDesktop& desktop, const QString& mode, const QString& text,

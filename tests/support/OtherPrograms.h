@@ -7,8 +7,10 @@ namespace quillory {
 /// Real programs to take a selection from. Each function returns once its window has the keyboard.
 
 XWindow openGtkEditor(PrivateDesktop& desktop, const QString& text);
-/// A login form that starts in its password field; Tab leads to a plain field with "user name" in it.
-XWindow openGtkLogin(PrivateDesktop& desktop, const QString& password);
+/// A login form that starts in its password field; Tab leads to a plain field with "user name" in it. The
+/// field shows each character of the password as `mask`, or as GTK's own.
+XWindow openGtkLogin(PrivateDesktop& desktop, const QString& password, bool isOnAccessibilityBus = true,
+                     const QString& mask = {});
 /// For the modes see tests/programs/QtEditor.cpp.
 XWindow openQtProgram(PrivateDesktop& desktop, const QString& mode, const QString& text,
                       bool isOnAccessibilityBus = false);

@@ -11,10 +11,17 @@ namespace {
 
 constexpr Duration elementLimit = 500ms;
 
-/// All that GTK and Firefox show of a password in a field that is not on the bus. It still tells the length.
+/// All that a password field that is not on the bus shows of its password. GTK and Tk let a program pick any
+/// character for it, so any one repeated counts: a text that is nothing else is rarely worth translating.
 bool isMaskedPassword(const QString& text)
 {
-    return std::ranges::all_of(text, [](QChar character) { return QStringView(u"•●*").contains(character); });
+    constexpr qsizetype shortestRepeat = 4;
+    const QList<uint> characters = text.toUcs4();
+    const bool isRepeat =
+        characters.size() >= shortestRepeat &&
+        std::ranges::all_of(characters, [&](uint character) { return character == characters.first(); });
+    return isRepeat ||
+           std::ranges::all_of(text, [](QChar character) { return QStringView(u"•●*").contains(character); });
 }
 
 } // namespace
