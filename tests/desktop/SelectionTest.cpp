@@ -101,11 +101,16 @@ TEST_F(Selection, OfAQtProgramOffTheBusIsItsPrimary)
     EXPECT_TRUE(clipboardOwner.isRunning());
 }
 
-TEST_F(Selection, OfATerminalIsReadButItsJobIsNeverDisturbed)
+/// Known by its window's class and desktop entry, or by what it is when it has been given another name.
+struct SelectionInTerminal : Selection, testing::WithParamInterface<QString> {};
+
+TEST_P(SelectionInTerminal, IsReadButItsJobIsNeverDisturbed)
 {
     const QString job =
         R"(trap 'echo signal >>~/heard' INT QUIT; stty -icanon -echo; echo "$0"; cat >>~/heard)";
-    const XWindow terminal = desktop.open("XTerm", "xterm", {"-e", "sh", "-c", job, sentence});
+    const XWindow terminal =
+        desktop.open(GetParam(), "xterm",
+                     {"-name", GetParam().toLower(), "-class", GetParam(), "-e", "sh", "-c", job, sentence});
     const auto heard = [&] { return readFile(desktop.home() + "/heard"); };
     ASSERT_TRUE(waitUntil([&] { return heard().has_value(); }));
     ownSelection(desktop, "primary", "another program's old selection");
@@ -123,6 +128,7 @@ TEST_F(Selection, OfATerminalIsReadButItsJobIsNeverDisturbed)
     pressShortcutAndAwait(Phase::result);
     EXPECT_THAT(sent(), ElementsAre(sentence));
 }
+INSTANTIATE_TEST_SUITE_P(, SelectionInTerminal, testing::Values("XTerm", "Quux"));
 
 TEST_F(Selection, ThatAClickHasClearedIsNotSentAgain)
 {

@@ -1,9 +1,11 @@
 #include "Linux/X11/SystemEventPostingBridge.h"
 
 #include "Linux/Desktop/SessionType.h"
+#include "Linux/Desktop/TerminalProcess.h"
 #include "Linux/X11/ClientMessaging.h"
 #include "Linux/X11/CopyKeystroke.h"
 #include "Support/Deadline.h"
+#include "Support/Worker.h"
 
 namespace quillory {
 
@@ -36,8 +38,13 @@ bool SystemEventPostingBridge::isPostEventAccessGranted()
 
 Task<bool> SystemEventPostingBridge::postCommandC(RunningApplication target, std::stop_token stop)
 {
-    // A terminal passes the keystroke on to the job that runs in it.
+    // A terminal passes the keystroke on to the job that runs in it. Its class gives most away, and the
+    // pseudo-terminal that it holds the others. One whose files we may not see goes by its class alone.
     if (target.isTerminal)
+        co_return false;
+    const qint64 processIdentifier = target.processIdentifier;
+    if (co_await runOnWorker(
+            [processIdentifier] { return isTerminalProcess(processIdentifier).value_or(false); }, stop))
         co_return false;
 
     const XcbConnection x(XcbConnection::Kind::separate);
