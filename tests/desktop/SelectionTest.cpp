@@ -64,6 +64,21 @@ struct Selection : testing::Test {
         return editor;
     }
 
+    /// In a login form whose password field has the keyboard, with the shortcut held down as it is read.
+    void refuseThePasswordAndReadTheUserName()
+    {
+        desktop.xdotool({"keydown", "alt+d"});
+        EXPECT_EQ(awaitFailure(), Failure::protectedSource);
+        desktop.xdotool({"keyup", "alt+d"});
+        program.closeHUD();
+
+        // The field beside it is read as any other.
+        desktop.press("Tab");
+        selectAll(desktop, "user name");
+        pressShortcutAndAwait(Phase::result);
+        program.closeHUD();
+    }
+
     bool isAnyKeyDown() const
     {
         xcb_connection_t* x = desktop.x().connection();
@@ -181,16 +196,7 @@ TEST_F(Selection, InAPasswordFieldIsNeverSent)
     TestProcess& clipboardOwner = ownSelection(desktop, "clipboard", "precious");
     openGtkLogin(desktop, "hunter2");
     desktop.press("ctrl+a");
-    desktop.xdotool({"keydown", "alt+d"});
-    EXPECT_EQ(awaitFailure(), Failure::protectedSource);
-    desktop.xdotool({"keyup", "alt+d"});
-    program.closeHUD();
-
-    // The field beside it is read as any other.
-    desktop.press("Tab");
-    selectAll(desktop, "user name");
-    pressShortcutAndAwait(Phase::result);
-    program.closeHUD();
+    refuseThePasswordAndReadTheUserName();
 
     // Off the bus the field cannot be recognised, but it gives nothing away.
     openQtProgram(desktop, "password", "hunter2");
@@ -203,6 +209,29 @@ TEST_F(Selection, InAPasswordFieldIsNeverSent)
     openGtkLogin(desktop, "hunter2", false, "x");
     selectAll(desktop, "xxxxxxx");
     pressShortcutAndAwaitNoText();
+
+    EXPECT_THAT(sent(), ElementsAre("user name"));
+    EXPECT_TRUE(clipboardOwner.isRunning());
+}
+
+TEST_F(Selection, InAWebPasswordFieldIsNeverSent)
+{
+    TestProcess& clipboardOwner = ownSelection(desktop, "clipboard", "precious");
+    openWebLogin(desktop, "hunter2", true);
+    // Chromium puts a selected password into PRIMARY as it is.
+    selectAll(desktop, "hunter2");
+    refuseThePasswordAndReadTheUserName();
+    // And again once the keyboard is back in it.
+    desktop.press("shift+Tab");
+    selectAll(desktop, "hunter2");
+    desktop.press("alt+d");
+    EXPECT_EQ(awaitFailure(), Failure::protectedSource);
+    program.closeHUD();
+
+    // Off the bus the field cannot be recognised, and its PRIMARY is not believed.
+    openWebLogin(desktop, "hunter3", false);
+    selectAll(desktop, "hunter3");
+    pressShortcutAndAwait(Phase::manualCopyHelp);
 
     EXPECT_THAT(sent(), ElementsAre("user name"));
     EXPECT_TRUE(clipboardOwner.isRunning());

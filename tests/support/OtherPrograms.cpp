@@ -1,9 +1,15 @@
 #include "support/OtherPrograms.h"
 
+#include "Support/Files.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace quillory {
 
@@ -54,6 +60,38 @@ Gtk.main()
     if (!isOnAccessibilityBus)
         variables["NO_AT_BRIDGE"] = "1";
     return desktop.open("gtk-login", "/usr/bin/python3", {"-c", program, password, mask}, variables);
+}
+
+XWindow openWebLogin(PrivateDesktop& desktop, const QString& password, bool isOnAccessibilityBus)
+{
+    QTemporaryDir folder(desktop.home() + "/chromium-XXXXXX");
+    folder.setAutoRemove(false);
+    const QString page = folder.filePath("login.html");
+    // Its own title, so that its window is not taken for another's.
+    const QString title = QFileInfo(folder.path()).fileName();
+    const QString form = R"(<!doctype html><title>%1</title>
+<input type="password" value="%2" autofocus><input type="text" value="user name">)";
+    if (!makePrivateFolder(folder.filePath("profile")) ||
+        !writePrivateFile(page, form.arg(title, password.toHtmlEscaped()).toUtf8()))
+        throw std::runtime_error("cannot write the web page");
+
+    // Without a password store of its own it would ask the keyring for one, and that prompt takes the
+    // keyboard. It joins the bus only if accessibility is on as it starts, and shows its pages there only
+    // with the renderer's switch; that switch alone leaves it off the bus.
+    QStringList arguments{"--password-store=basic",
+                          "--no-first-run",
+                          "--disable-background-networking",
+                          "--disable-component-update",
+                          "--disable-sync",
+                          "--force-renderer-accessibility",
+                          "--user-data-dir=" + folder.filePath("profile")};
+    if (geteuid() == 0)
+        arguments << "--no-sandbox";
+    PrivateDesktop::Variables variables;
+    if (isOnAccessibilityBus)
+        variables["ACCESSIBILITY_ENABLED"] = "1";
+    return desktop.open(title + " - Chromium", "chromium", arguments << QUrl::fromLocalFile(page).toString(),
+                        variables);
 }
 
 XWindow openQtProgram(PrivateDesktop& desktop, const QString& mode, const QString& text,
