@@ -62,14 +62,38 @@ void SystemAppearance::setPortalValue(const QString& group, const QString& key, 
     update();
 }
 
+void SystemAppearance::watchGtkFiles(const QString& gtkFile)
+{
+    // A file that is replaced drops out of the watch, and one that does not exist yet cannot be watched:
+    // until GTK's folder appears, the nearest folder above it that exists stands in for it.
+    const auto wantedPaths = [&] {
+        QString folder = gtkFolder();
+        while (!QFileInfo(folder).isDir() && folder != QFileInfo(folder).path())
+            folder = QFileInfo(folder).path();
+        QStringList paths{folder};
+        if (QFileInfo::exists(gtkFile))
+            paths.append(gtkFile);
+        return paths;
+    };
+    // What was made while the watch changed has passed unseen, so look once more.
+    for (QStringList wanted = wantedPaths(), previous; wanted != previous; wanted = wantedPaths()) {
+        const QStringList watched = m_gtkFiles.files() + m_gtkFiles.directories();
+        for (const QString& path : watched) {
+            if (!wanted.contains(path))
+                m_gtkFiles.removePath(path);
+        }
+        for (const QString& path : wanted) {
+            if (!watched.contains(path))
+                m_gtkFiles.addPath(path);
+        }
+        previous = wanted;
+    }
+}
+
 void SystemAppearance::update()
 {
     const QString gtkFile = gtkFolder() + "/settings.ini";
-    // A file that is replaced drops out of the watch.
-    for (const QString& path : {gtkFolder(), gtkFile}) {
-        if (QFileInfo::exists(path))
-            m_gtkFiles.addPath(path);
-    }
+    watchGtkFiles(gtkFile);
     QSettings gtk(gtkFile, QSettings::IniFormat);
     gtk.beginGroup("Settings");
     const QVariantHash xsettings = m_xsettings.values();

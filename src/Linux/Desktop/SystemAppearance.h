@@ -21,6 +21,7 @@ private Q_SLOTS:
 
 private:
     void readPortal();
+    void watchGtkFiles(const QString& gtkFile);
     void update();
 
     QVariantMap m_portal;

@@ -1,6 +1,7 @@
 #include "Linux/Desktop/SystemAppearance.h"
 #include "Support/Files.h"
 #include "support/PrivateDesktop.h"
+#include "support/ScopedEnvironment.h"
 #include "support/Testing.h"
 
 #include <QDBusConnection>
@@ -10,6 +11,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace quillory {
 namespace {
@@ -82,6 +84,28 @@ TEST(SystemAppearance, FollowsGtksFileUntilASettingsManagerAppearsAndAgainWhenIt
         EXPECT_TRUE(becomes(false, false));
     }
     EXPECT_TRUE(becomes(false, true));
+}
+
+TEST(SystemAppearance, FollowsGtksFileInAFolderMadeAfterItStarted)
+{
+    const QTemporaryDir elsewhere;
+    // The desktop's own configuration folder, and one that does not exist either.
+    for (const QString& configuration : {testDesktop().home() + "/.config", elsewhere.filePath("a/b")}) {
+        ScopedEnvironment environment;
+        environment.set("XDG_CONFIG_HOME", configuration);
+        QDir folder(configuration + "/gtk-3.0");
+        ASSERT_FALSE(folder.exists());
+        const auto cleanUp = qScopeGuard([&] { folder.removeRecursively(); });
+        const SystemAppearance appearance;
+        EXPECT_FALSE(appearance.isDark());
+
+        folder.mkpath(".");
+        ASSERT_TRUE(
+            writePrivateFile(folder.filePath("settings.ini"), "[Settings]\ngtk-theme-name=Slate-Dark\n"));
+        EXPECT_TRUE(waitUntil([&] { return appearance.isDark(); })) << configuration.toStdString();
+        ASSERT_TRUE(writePrivateFile(folder.filePath("settings.ini"), "[Settings]\ngtk-theme-name=Slate\n"));
+        EXPECT_TRUE(waitUntil([&] { return !appearance.isDark(); })) << configuration.toStdString();
+    }
 }
 
 struct DarkPortal : QDBusVirtualObject {
