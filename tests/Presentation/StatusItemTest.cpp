@@ -5,6 +5,9 @@
 #include "support/SettingsFixture.h"
 #include "support/Testing.h"
 
+#include <QActionGroup>
+#include <QScreen>
+
 namespace quillory {
 namespace {
 
@@ -114,6 +117,30 @@ TEST_F(StatusItemTest, ChoosingLanguagesNeverMakesAnEqualPair)
         EXPECT_EQ(std::pair(settings.myLanguage(), settings.secondLanguage()), pair) << title.toStdString();
     }
     EXPECT_EQ(describe(open("Languages")).filter("*"), (QStringList{"*English", "*French"}));
+}
+
+TEST_F(StatusItemTest, TheLanguagesAreTwoGroupsOfRadioMarksInOneColumnThatScrolls)
+{
+    QMenu& languages = open("Languages");
+    QList<QAction*> choices = languages.actions();
+    choices.removeIf([](const QAction* item) { return !item->isCheckable(); });
+    ASSERT_EQ(choices.size(), 50);
+    for (const QList<QAction*>& group : {choices.mid(0, 25), choices.mid(25)}) {
+        EXPECT_TRUE(group[0]->actionGroup()->isExclusive());
+        EXPECT_EQ(group[0]->actionGroup()->actions(), group);
+        EXPECT_EQ(std::ranges::count_if(group, &QAction::isChecked), 1);
+    }
+
+    // Taller than the screen, where Qt would have added columns.
+    languages.popup({0, 0});
+    const QRect screen = languages.screen()->availableGeometry();
+    EXPECT_LE(languages.height(), screen.height());
+    QSet<int> columns;
+    for (QAction* item : languages.actions())
+        columns.insert(languages.actionGeometry(item).left());
+    EXPECT_EQ(columns.size(), 1);
+    EXPECT_GT(languages.actionGeometry(choices.last()).bottom(), screen.height());
+    languages.close();
 }
 
 TEST_F(StatusItemTest, TheExclusionTogglesExceptForAPasswordManager)

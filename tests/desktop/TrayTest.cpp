@@ -35,17 +35,23 @@ public:
         return pending.reply().arguments();
     }
 
-    /// Opens the menu as a panel would: the labels of its items and of theirs, with their numbers.
-    QMap<QString, int> openMenu() const
+    struct MenuItem {
+        int number = -1;
+        QVariantMap properties;
+    };
+
+    /// Opens the menu as a panel would: its items and theirs, by their labels.
+    QMap<QString, MenuItem> openMenu() const
     {
         callMenu("AboutToShow", {0});
-        QMap<QString, int> items;
+        QMap<QString, MenuItem> items;
         collect(callMenu("GetLayout", {0, -1, QStringList()}).value(1).value<QDBusArgument>(), items);
         return items;
     }
     void choose(const QString& label) const
     {
-        callMenu("Event", {openMenu().value(label, -1), "clicked", QVariant::fromValue(QDBusVariant(0)), 0U});
+        callMenu("Event",
+                 {openMenu().value(label).number, "clicked", QVariant::fromValue(QDBusVariant(0)), 0U});
     }
 
 private:
@@ -67,15 +73,14 @@ private:
     {
         return call("/MenuBar", "com.canonical.dbusmenu", method, arguments);
     }
-    static void collect(const QDBusArgument& node, QMap<QString, int>& items)
+    static void collect(const QDBusArgument& node, QMap<QString, MenuItem>& items)
     {
-        int number = 0;
-        QVariantMap properties;
+        MenuItem item;
         QVariantList children;
         node.beginStructure();
-        node >> number >> properties >> children;
+        node >> item.number >> item.properties >> children;
         node.endStructure();
-        items.insert(properties.value("label").toString(), number);
+        items.insert(item.properties.value("label").toString(), item);
         for (const QVariant& child : children)
             collect(child.value<QDBusArgument>(), items);
     }
@@ -181,6 +186,12 @@ TEST_P(StatusNotifierTest, TheDesktopDrawsAMenuThatIsFreshAtEachOpening)
     EXPECT_TRUE(waitUntil([&] { return watcher.openMenu().contains("Disable Shortcuts in XTerm"); }));
     watcher.choose("Swap Languages");
     EXPECT_TRUE(waitUntil([&] { return watcher.openMenu().contains("EN ⇄ RU  ·  Google"); }));
+    // Of two items with one label the second language's, which come last, are kept.
+    const QMap<QString, Watcher::MenuItem> items = watcher.openMenu();
+    for (const auto& [language, state] : {std::pair("Russian", 1), std::pair("English", 0)}) {
+        EXPECT_EQ(items.value(language).properties.value("toggle-type"), "radio") << language;
+        EXPECT_EQ(items.value(language).properties.value("toggle-state"), state) << language;
+    }
 
     watcher.call("/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate", {0, 0});
     EXPECT_TRUE(showsHUD());

@@ -4,7 +4,9 @@
 #include "System/HotKeys/KeyCodeNames.h"
 #include "System/TextCapture/ProtectedApplications.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
+#include <QProxyStyle>
 #include <QTranslator>
 #include <algorithm>
 
@@ -39,12 +41,27 @@ QAction* addItem(QMenu& menu, QString title, std::function<void()> action = {},
     return item;
 }
 
-void addChoice(QMenu& menu, const QString& title, bool isChecked, std::function<void()> action)
+/// Without a group the item is a check mark; in an exclusive group, one of the group's radio marks.
+void addChoice(QMenu& menu, const QString& title, bool isChecked, std::function<void()> action,
+               QActionGroup* group = nullptr)
 {
     QAction* item = addItem(menu, title, std::move(action));
     item->setCheckable(true);
     item->setChecked(isChecked);
+    if (group)
+        group->addAction(item);
 }
+
+/// Qt's styles break a menu taller than the screen into columns, and a column after the first has no heading
+/// of its own. This one scrolls instead.
+class ScrollingMenuStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        return hint == SH_Menu_Scrollable ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 QKeySequence keyEquivalent(const std::optional<KeyCombo>& combo)
 {
@@ -111,6 +128,10 @@ void StatusMenu::addLanguagesSubmenu()
 {
     SettingsStore& settings = m_services.settings;
     QMenu& menu = *addMenu(text("menu.item.languages"));
+    // The menu owns its style, so the style outlives it.
+    auto* style = new ScrollingMenuStyle;
+    style->setParent(&menu);
+    menu.setStyle(style);
     const auto swap = [&settings] {
         settings.setLanguagePair(settings.secondLanguage(), settings.myLanguage());
     };
@@ -126,16 +147,19 @@ void StatusMenu::addLanguageChoices(QMenu& menu, const QString& headingKey, Side
     menu.addSeparator();
     addItem(menu, text(headingKey));
     SettingsStore& settings = m_services.settings;
+    auto* group = new QActionGroup(&menu);
     for (const TranslationLanguage language : allCases<TranslationLanguage>()) {
-        addChoice(menu, m_services.language.languageName(codeOf(language)), language == side(),
-                  [&, language] {
-                      // Choosing the other side's language swaps the pair.
-                      const TranslationLanguage other = language == otherSide() ? side() : otherSide();
-                      if (&side == &settings.myLanguage)
-                          settings.setLanguagePair(language, other);
-                      else
-                          settings.setLanguagePair(other, language);
-                  });
+        addChoice(
+            menu, m_services.language.languageName(codeOf(language)), language == side(),
+            [&, language] {
+                // Choosing the other side's language swaps the pair.
+                const TranslationLanguage other = language == otherSide() ? side() : otherSide();
+                if (&side == &settings.myLanguage)
+                    settings.setLanguagePair(language, other);
+                else
+                    settings.setLanguagePair(other, language);
+            },
+            group);
     }
 }
 
