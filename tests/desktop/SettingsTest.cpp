@@ -10,7 +10,10 @@ namespace quillory {
 namespace {
 
 struct SettingsOnDesktop : testing::Test {
-    SettingsOnDesktop() { program.variables.insert(ScreenReader::variable, "1"); }
+    explicit SettingsOnDesktop(const DesktopOptions& options = {}) : program(options)
+    {
+        program.variables.insert(ScreenReader::variable, "1");
+    }
 
     void closeSettings()
     {
@@ -170,6 +173,50 @@ TEST_F(SettingsOnDesktop, TheWindowComesBackWhereItWasDraggedAndAtItsPage)
         EXPECT_EQ(program.settingsWindow()->geometry, dragged) << round;
     }
 }
+
+/// 1280 x 720, with a panel along the bottom.
+struct SettingsOnASmallScreen : SettingsOnDesktop, testing::WithParamInterface<WindowManager> {
+    SettingsOnASmallScreen() : SettingsOnDesktop({.windowManager = GetParam(), .size = {1280, 720}}) {}
+
+    TestProcess& startPanel()
+    {
+        TestProcess& panel =
+            desktop.start("trayer", QString("--edge bottom --SetDockType true --SetPartialStrut "
+                                            "true --height 40 --widthtype percent --width 100")
+                                        .split(' '));
+        EXPECT_TRUE(waitUntil([&] { return desktop.x().workArea() == QRect(0, 0, 1280, 680); }));
+        return panel;
+    }
+};
+
+TEST_P(SettingsOnASmallScreen, TheWindowFitsAbovePanelAndItsLastRowScrollsIntoView)
+{
+    TestProcess& panel = startPanel();
+    program.launchWithSettings();
+    // Its content above the panel, once the window manager's frame is known, and its title bar on the screen.
+    QRect window;
+    EXPECT_TRUE(waitUntil([&] { return (window = program.settingsWindow()->geometry).bottom() < 680; }));
+    EXPECT_GT(window.top(), 0);
+    EXPECT_EQ(window.width(), 800);
+
+    reader.press("page tab", "Translation");
+    desktop.press("Next Next Next Next");
+    EXPECT_TRUE(waitUntil([&] {
+        const QRect row = reader.extents("label", "Offline language packs");
+        return row.top() > window.top() && row.bottom() <= window.bottom() && row.bottom() < 680;
+    }));
+
+    // Without the panel there is room for more.
+    panel.sendSignal(SIGTERM);
+    EXPECT_TRUE(waitUntil([&] {
+        const QRect grown = program.settingsWindow()->geometry;
+        return grown.height() > window.height() && grown.bottom() < 720;
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, SettingsOnASmallScreen,
+                         testing::Values(WindowManager::openbox, WindowManager::xfwm),
+                         [](const auto& info) { return rawValue(info.param).toStdString(); });
 
 } // namespace
 } // namespace quillory

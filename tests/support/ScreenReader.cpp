@@ -52,6 +52,19 @@ void ScreenReader::focus(const QString& role, const QString& name) const
         throw std::runtime_error("cannot focus " + name.toStdString());
 }
 
+QRect ScreenReader::extents(const QString& role, const QString& name) const
+{
+    constexpr uint screenCoordinates = 0;
+    const auto reply =
+        call(require(role, name), "org.a11y.atspi.Component", "GetExtents", {screenCoordinates})
+            .value<QDBusArgument>();
+    int x = 0, y = 0, width = 0, height = 0;
+    reply.beginStructure();
+    reply >> x >> y >> width >> height;
+    reply.endStructure();
+    return {x, y, width, height};
+}
+
 ScreenReader::Element ScreenReader::require(const QString& role, const QString& name) const
 {
     const Element root{"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"};

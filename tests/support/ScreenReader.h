@@ -20,6 +20,8 @@ public:
     void waitFor(const QString& role, const QString& name) const { require(role, name); }
     void press(const QString& role, const QString& name) const;
     void focus(const QString& role, const QString& name) const;
+    /// Its rectangle in the root window, also where its window or a scrolled page hides it.
+    QRect extents(const QString& role, const QString& name) const;
     /// A process whose output is every change of text that the programs announce from now on.
     TestProcess& listenToTextChanges(PrivateDesktop& desktop) const;
 

@@ -122,6 +122,15 @@ bool XInspector::syncWindowManager() const
     return isResized;
 }
 
+std::optional<QRect> XInspector::workArea() const
+{
+    const QByteArray area = property(m_root, "_NET_WORKAREA");
+    if (area.size() < 16)
+        return std::nullopt;
+    const auto value = [&](int index) { return qFromUnaligned<qint32>(area.data() + index * 4); };
+    return QRect(value(0), value(1), value(2), value(3));
+}
+
 bool XInspector::hasRootProperty(const QByteArray& name) const
 {
     return !property(m_root, name).isEmpty();

@@ -34,6 +34,8 @@ public:
     quint32 focusedWindow() const;
     QImage screenshot() const;
 
+    /// What the window manager leaves free of panels on the first desktop, from _NET_WORKAREA.
+    std::optional<QRect> workArea() const;
     bool hasRootProperty(const QByteArray& name) const;
     bool hasSelectionOwner(const QByteArray& name) const;
     /// The process of the selection's owner, as the server knows it.

@@ -12,9 +12,17 @@
 #include "Presentation/Settings/Translation/TranslationSettingsView.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace quillory {
+
+namespace {
+
+constexpr QSize fullSize{800, 740};
+
+} // namespace
 
 SettingsView::SettingsView(const SettingsServices& services, SettingsNavigation& navigation)
     : SettingsSurface(services.appearance)
@@ -22,7 +30,7 @@ SettingsView::SettingsView(const SettingsServices& services, SettingsNavigation&
     , m_applicationPicker(services.applications, services.language)
 {
     setObjectName("settings.window");
-    setFixedSize(800, 740);
+    setFixedSize(fullSize);
     observe(this, [this] {
         setWindowTitle(m_services.language.string("settings.window.title"));
         setLocale(m_services.language.locale());
@@ -33,6 +41,7 @@ SettingsView::SettingsView(const SettingsServices& services, SettingsNavigation&
                                    [this](SettingsSection section) { return makePageArea(section); });
     m_content = row(0, {sidebar, pages});
     fillColumn(this, 0, {m_content});
+    fitToWorkArea();
 }
 
 SettingsView::~SettingsView()
@@ -81,7 +90,38 @@ bool SettingsView::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && onBecomeKey)
         onBecomeKey();
+    else if (event->type() == QEvent::Show)
+        followScreen();
+    else if (event->type() == QEvent::Move)
+        // The window manager's frame is known only once it has framed the window, which moves it.
+        fitToWorkArea();
     return SettingsSurface::event(event);
+}
+
+void SettingsView::followScreen()
+{
+    // The native window exists from the first showing on.
+    if (!m_screenChange)
+        m_screenChange = connect(windowHandle(), &QWindow::screenChanged, this, [this] { followScreen(); });
+    disconnect(m_workAreaChange);
+    m_workAreaChange =
+        connect(screen(), &QScreen::availableGeometryChanged, this, [this] { fitToWorkArea(); });
+    fitToWorkArea();
+}
+
+void SettingsView::fitToWorkArea()
+{
+    const QRect area = screen()->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int height = std::clamp(area.height() - frame.top() - frame.bottom(),
+                                  std::min(minimumSizeHint().height(), fullSize.height()), fullSize.height());
+    if (height == this->height())
+        return;
+    setFixedSize(fullSize.width(), height);
+    // A window that the desktop has just made smaller stays where all of it can be reached.
+    const QRect framed = frameGeometry();
+    if (framed.bottom() > area.bottom())
+        move(framed.left(), std::max(area.top(), area.bottom() + 1 - framed.height()));
 }
 
 void SettingsView::keyPressEvent(QKeyEvent* event)

@@ -23,6 +23,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void followScreen();
+    /// Where the desktop leaves less room than the window's height, takes what it leaves, and the page
+    /// scrolls in that.
+    void fitToWorkArea();
     QWidget* makePageArea(SettingsSection section);
     QWidget* makePage(SettingsSection section);
 
@@ -32,6 +36,8 @@ private:
     BackgroundTaskRegistry m_backgroundTasks;
     QWidget* m_content = nullptr;
     SettingsScrollArea* m_pageArea = nullptr;
+    QMetaObject::Connection m_screenChange;
+    QMetaObject::Connection m_workAreaChange;
 };
 
 } // namespace quillory
