@@ -124,16 +124,16 @@ TEST(CompositeTextCapture, TriesTheClipboardOnlyWhenACopyIsRequired)
 struct FakeEventPosting final : EventPostingBridging {
     bool isSecure = false;
     bool isGranted = true;
-    bool canPost = true;
+    CopyPosting answer = CopyPosting::posted;
     QList<qint64> posted;
 
     bool isSecureInputEnabled() override { return isSecure; }
     bool isPostEventAccessGranted() override { return isGranted; }
-    Task<bool> postCommandC(RunningApplication target, std::stop_token) override
+    Task<CopyPosting> postCommandC(RunningApplication target, std::stop_token) override
     {
-        if (canPost)
+        if (answer == CopyPosting::posted)
             posted << target.processIdentifier;
-        co_return bool(canPost);
+        co_return CopyPosting(answer);
     }
 };
 
@@ -211,7 +211,8 @@ TEST(ClipboardFallbackRefusal, PostsNothingAndLeavesTheClipboardAlone)
         {"password manager", [](Rig& rig) { rig.source = passwordManager; }, protectedSource},
         {"secure input", [](Rig& rig) { rig.posting.isSecure = true; }, protectedSource},
         {"not allowed", [](Rig& rig) { rig.posting.isGranted = false; }, manualCopyRequired},
-        {"cannot post", [](Rig& rig) { rig.posting.canPost = false; }, manualCopyRequired},
+        {"cannot post", [](Rig& rig) { rig.posting.answer = CopyPosting::notPosted; }, manualCopyRequired},
+        {"terminal", [](Rig& rig) { rig.posting.answer = CopyPosting::notForATerminal; }, noSelection},
         {"cannot be saved", [](Rig& rig) { rig.pasteboard.canBeSaved = false; }, manualCopyRequired},
     };
     for (const auto& [name, arrange, error] : cases) {

@@ -130,15 +130,16 @@ TEST_P(SelectionInTerminal, IsReadButItsJobIsNeverDisturbed)
     ASSERT_TRUE(waitUntil([&] { return heard().has_value(); }));
     ownSelection(desktop, "primary", "another program's old selection");
 
-    pressShortcutAndAwait(Phase::manualCopyHelp);
+    // Its selection is PRIMARY, and that belongs to another program.
+    desktop.press("alt+d");
+    EXPECT_EQ(awaitFailure(), Failure::noSelection);
+    program.closeHUD();
     // Keys arrive in order: once this one has, nothing of ours is on its way.
     desktop.press("z");
     ASSERT_TRUE(waitUntil([&] { return heard()->endsWith('z'); }));
     EXPECT_EQ(heard(), "z");
     EXPECT_THAT(sent(), IsEmpty());
 
-    program.openHUD();
-    program.closeHUD();
     selectLine(terminal, 0, sentence);
     pressShortcutAndAwait(Phase::result);
     EXPECT_THAT(sent(), ElementsAre(sentence));
@@ -159,7 +160,9 @@ TEST_F(Selection, ThatAClickHasClearedIsNotSentAgain)
     // The highlight goes, but the terminal keeps PRIMARY.
     desktop.click(terminal.geometry.topLeft() + QPoint(100, 80));
     ASSERT_TRUE(paste(desktop, "UTF8_STRING", "primary").startsWith(sentence.toUtf8()));
-    pressShortcutAndAwaitNoText();
+    desktop.press("alt+d");
+    EXPECT_EQ(awaitFailure(), Failure::noSelection);
+    program.closeHUD();
 
     // A selection made after the click is read.
     selectLine(terminal, 1, secondLine);

@@ -36,16 +36,16 @@ bool SystemEventPostingBridge::isPostEventAccessGranted()
     return isX11Session();
 }
 
-Task<bool> SystemEventPostingBridge::postCommandC(RunningApplication target, std::stop_token stop)
+Task<CopyPosting> SystemEventPostingBridge::postCommandC(RunningApplication target, std::stop_token stop)
 {
     // A terminal passes the keystroke on to the job that runs in it. Its class gives most away, and the
     // pseudo-terminal that it holds the others. One whose files we may not see goes by its class alone.
     if (target.isTerminal)
-        co_return false;
+        co_return CopyPosting::notForATerminal;
     const qint64 processIdentifier = target.processIdentifier;
     if (co_await runOnWorker(
             [processIdentifier] { return isTerminalProcess(processIdentifier).value_or(false); }, stop))
-        co_return false;
+        co_return CopyPosting::notForATerminal;
 
     const XcbConnection x(XcbConnection::Kind::separate);
     const auto areKeysUp = [&x] { return !isOrdinaryKeyDown(x); };
@@ -53,13 +53,15 @@ Task<bool> SystemEventPostingBridge::postCommandC(RunningApplication target, std
     const auto hasKeyboard = [&] { return (window = receivingWindow(x, target)).has_value(); };
     if (!co_await becomesTrue(areKeysUp, keyReleaseLimit, stop) ||
         !co_await becomesTrue(hasKeyboard, focusLimit, stop))
-        co_return false;
+        co_return CopyPosting::notPosted;
     // A frozen program would copy whenever it wakes, over a clipboard that nobody is there to restore.
     if (!co_await isResponsive(*window, stop))
-        co_return false;
+        co_return CopyPosting::notPosted;
     if (co_await focusedRole(target.processIdentifier, stop) != AXRole::other)
-        co_return false;
-    co_return !isSecureInputEnabled() && window == receivingWindow(x, target) && typeCopyKeystroke(x);
+        co_return CopyPosting::notPosted;
+    const bool isPosted =
+        !isSecureInputEnabled() && window == receivingWindow(x, target) && typeCopyKeystroke(x);
+    co_return isPosted ? CopyPosting::posted : CopyPosting::notPosted;
 }
 
 std::optional<xcb_window_t> SystemEventPostingBridge::receivingWindow(const XcbConnection& x,

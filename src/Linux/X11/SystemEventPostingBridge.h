@@ -15,7 +15,7 @@ public:
 
     bool isSecureInputEnabled() override;
     bool isPostEventAccessGranted() override;
-    Task<bool> postCommandC(RunningApplication target, std::stop_token stop) override;
+    Task<CopyPosting> postCommandC(RunningApplication target, std::stop_token stop) override;
 
 private:
     /// The target's window that has the keyboard, unless it is a terminal.

@@ -66,8 +66,14 @@ Task<CapturedText> ClipboardFallbackService::performCapture(RunningApplication t
     std::optional<PasteboardSnapshot> snapshot = co_await m_pasteboard.makeSnapshot(stop);
     if (!snapshot || snapshot->initialChangeCount != m_pasteboard.changeCount())
         throw TextCaptureError::manualCopyRequired;
-    if (!co_await m_eventPostingBridge.postCommandC(target, stop))
+    switch (co_await m_eventPostingBridge.postCommandC(target, stop)) {
+    case CopyPosting::posted:
+        break;
+    case CopyPosting::notPosted:
         throw TextCaptureError::manualCopyRequired;
+    case CopyPosting::notForATerminal:
+        throw TextCaptureError::noSelection;
+    }
 
     const QString text = co_await awaitCopy(std::move(*snapshot), stop);
     co_return CapturedText{text, CaptureMethod::clipboard, target.bundleIdentifier};
