@@ -3,6 +3,7 @@
 #include "Model/ProviderAPIKey.h"
 #include "Model/ProviderID.h"
 #include "Model/TranslationError.h"
+#include "Model/TranslationRequest.h"
 #include "Platform/HTTPTransport.h"
 #include "Support/Json.h"
 
@@ -13,8 +14,12 @@ namespace quillory {
 /// What the providers' clients have in common. Everything here fails with a TranslationError.
 namespace ProviderHTTP {
 
-/// For a keyed provider or a local model.
+/// For a key or model check, and for a provider that answers at once.
 constexpr Duration timeout = 4s;
+/// For a language model's translation. A model writes its whole answer before it sends a byte, and a local
+/// one may still be loading, so the request is given the whole of the translation's time, whose end
+/// cancels it first.
+constexpr Duration answerTimeout = TranslationRequest::timeLimit;
 
 /// The whole seconds that a reply's Retry-After header asks for, as a number or as a date.
 std::optional<qint64> parseRetryAfter(const HTTPResponse& response,

@@ -22,7 +22,7 @@ public:
     TranslationCoordinator(const TranslationRegistryProviding& registry,
                            const LanguageDetecting& languageDetector,
                            ConfigurationProvider configurationProvider, DiagnosticStore* diagnostics,
-                           Clock& clock, Duration operationTimeout = 30s);
+                           Clock& clock, Duration operationTimeout = TranslationRequest::timeLimit);
 
     std::shared_ptr<TranslationService> activeService() const override;
     QString displayName(const QString& serviceID) const override;

@@ -16,9 +16,10 @@ namespace {
 constexpr auto openAIModel = "gpt-5.6-terra";
 constexpr auto claudeModel = "claude-haiku-5-5";
 
-std::shared_ptr<HTTPTransport> makeTransport()
+/// A key check gets the usual time. A language model's translation gets all that the request has.
+std::shared_ptr<HTTPTransport> makeTransport(Duration timeout = ProviderHTTP::timeout)
 {
-    return std::make_shared<CredentialHTTPTransport>(/*bypassProxy=*/false, ProviderHTTP::timeout);
+    return std::make_shared<CredentialHTTPTransport>(/*bypassProxy=*/false, timeout);
 }
 
 } // namespace
@@ -39,7 +40,8 @@ ProviderConfiguration ProviderConfiguration::openai(SettingsStore& settings,
                                                     Credentials credentials)
 {
     const auto factory = [](const ProviderAPIKey& key) {
-        return std::make_shared<OpenAITranslationService>(key, openAIModel, makeTransport());
+        return std::make_shared<OpenAITranslationService>(key, openAIModel,
+                                                          makeTransport(ProviderHTTP::answerTimeout));
     };
     const auto validator = std::make_shared<OpenAIKeyValidator>(openAIModel, makeTransport());
     return {ProviderID::openai, settings, registry, std::move(credentials), validator, factory};
@@ -50,7 +52,8 @@ ProviderConfiguration ProviderConfiguration::claude(SettingsStore& settings,
                                                     Credentials credentials)
 {
     const auto factory = [](const ProviderAPIKey& key) {
-        return std::make_shared<ClaudeTranslationService>(key, claudeModel, makeTransport());
+        return std::make_shared<ClaudeTranslationService>(key, claudeModel,
+                                                          makeTransport(ProviderHTTP::answerTimeout));
     };
     const auto validator = std::make_shared<ClaudeKeyValidator>(claudeModel, makeTransport());
     return {ProviderID::claude, settings, registry, std::move(credentials), validator, factory};

@@ -37,7 +37,6 @@ HTTPRequest ClaudeAPI::request(const QByteArray& credential, const LLMChat& chat
         .headers = {{"x-api-key", credential},
                     {"anthropic-version", "2023-06-01"},
                     {"content-type", "application/json"}},
-        .timeout = ProviderHTTP::timeout,
     };
     const QJsonObject body{
         {"model", model()},

@@ -5,9 +5,9 @@
 
 namespace quillory {
 
-std::shared_ptr<HTTPTransport> OllamaAPI::makeTransport(const OllamaEndpoint& endpoint)
+std::shared_ptr<HTTPTransport> OllamaAPI::makeTransport(const OllamaEndpoint& endpoint, Duration timeout)
 {
-    return std::make_shared<CredentialHTTPTransport>(endpoint.isLoopback, ProviderHTTP::timeout);
+    return std::make_shared<CredentialHTTPTransport>(endpoint.isLoopback, timeout);
 }
 
 Task<QByteArray> OllamaAPI::send(HTTPRequest request, std::shared_ptr<HTTPTransport> transport,

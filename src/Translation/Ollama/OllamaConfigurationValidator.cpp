@@ -31,7 +31,9 @@ QString withTag(const QString& name)
 
 Task<> OllamaConfigurationValidator::validate(OllamaOptions options, std::stop_token stop)
 {
-    const auto transport = m_transport ? m_transport : OllamaAPI::makeTransport(options.endpoint);
+    // The trial translation too: a check must not keep the user waiting as long as a translation may.
+    const auto transport =
+        m_transport ? m_transport : OllamaAPI::makeTransport(options.endpoint, ProviderHTTP::timeout);
     const auto list = ProviderHTTP::decodeReply<ModelList>(
         co_await OllamaAPI::send(options.endpoint.request("tags"), transport, stop));
     if (std::ranges::none_of(list.models, [&](const ListedModel& listed) {

@@ -1,7 +1,6 @@
 #include "Translation/Ollama/OllamaOptions.h"
 
 #include "Support/Unicode.h"
-#include "Translation/ProviderHTTP.h"
 
 #include <algorithm>
 
@@ -35,9 +34,7 @@ OllamaEndpoint::OllamaEndpoint(const QString& address)
 
 HTTPRequest OllamaEndpoint::request(const QString& path) const
 {
-    return {.url = appendingPath(url, "api/" + path),
-            .headers = {{"Content-Type", "application/json"}},
-            .timeout = ProviderHTTP::timeout};
+    return {.url = appendingPath(url, "api/" + path), .headers = {{"Content-Type", "application/json"}}};
 }
 
 OllamaOptions::OllamaOptions(const QString& address, const QString& modelName)

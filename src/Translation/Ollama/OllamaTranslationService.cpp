@@ -39,7 +39,8 @@ OllamaTranslationService::OllamaTranslationService(OllamaOptions options,
                                                    std::shared_ptr<HTTPTransport> transport)
     : LLMTranslationService({.id = "ollama", .displayName = "Ollama", .iconName = "desktopcomputer"})
     , m_options(std::move(options))
-    , m_transport(transport ? std::move(transport) : OllamaAPI::makeTransport(m_options.endpoint))
+    , m_transport(transport ? std::move(transport)
+                            : OllamaAPI::makeTransport(m_options.endpoint, ProviderHTTP::answerTimeout))
 {}
 
 Task<QString> OllamaTranslationService::complete(LLMChat chat, std::stop_token stop)

@@ -9,7 +9,7 @@ namespace quillory {
 
 class OllamaTranslationService final : public LLMTranslationService {
 public:
-    /// Without a transport it makes its own.
+    /// Without a transport it makes its own, which waits as long as a translation may.
     explicit OllamaTranslationService(OllamaOptions options,
                                       std::shared_ptr<HTTPTransport> transport = nullptr);
 

@@ -41,7 +41,6 @@ HTTPRequest OpenAIAPI::request(const QByteArray& credential, const LLMChat& chat
     const HTTPRequest request{
         .url = QUrl("https://api.openai.com/v1/chat/completions"),
         .headers = {{"Authorization", "Bearer " + credential}, {"Content-Type", "application/json"}},
-        .timeout = ProviderHTTP::timeout,
     };
     const QJsonObject body{
         {"model", model()},           {"messages", chat.messages()},         {"stream", false},
