@@ -3,8 +3,10 @@
 #include "BareProgram.h"
 #include "Figures.h"
 #include "Support/Files.h"
+#include "support/OtherPrograms.h"
 #include "support/RunningProgram.h"
 #include "support/TestMain.h"
+#include "support/Waiting.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -48,6 +50,16 @@ double wakeUpsPerSecond(qint64 pid)
     for (const auto& [thread, sleeps] : after.asKeyValueRange())
         total += sleeps - before.value(thread);
     return total / seconds;
+}
+
+/// Once the tray has made room for the item.
+void waitForTrayItem(const PrivateDesktop& desktop)
+{
+    if (!waitUntil([&] {
+            const auto tray = desktop.x().window("trayer");
+            return tray && tray->geometry.width() >= 20;
+        }))
+        throw std::runtime_error("the item never showed in the tray");
 }
 
 double bareResidentMiB()
@@ -99,8 +111,11 @@ int main(int argc, char** argv)
                    residentMiB(pid), 1.5 * yardstick, "MiB");
 
     program.desktop.press("alt+F4");
+    // Late, as trays often are at login. Its item shows whether a password field has the keyboard.
+    startXEmbedTray(program.desktop);
+    waitForTrayItem(program.desktop);
     const double afterHundred = residentMiBAfterTranslating(program, 1, 100);
-    figures.atMost("Wake-ups when idle", wakeUpsPerSecond(pid), 3, "/s");
+    figures.atMost("Wake-ups when idle, with the tray's item shown", wakeUpsPerSecond(pid), 0.2, "/s");
     figures.atMost("Growth from the 100th translation to the 1,000th",
                    residentMiBAfterTranslating(program, 101, 1000) - afterHundred, 2, "MiB");
     return figures.exitStatus();

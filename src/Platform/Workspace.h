@@ -15,6 +15,10 @@ public:
     /// The owner of the active window. The HUD and the overlays are not windows in that sense: while one
     /// of them has the keyboard, the application that it was taken from stays frontmost.
     virtual std::optional<RunningApplication> frontmostApplication() const = 0;
+    /// Whether didActivateApplication() tells of every change of the frontmost application, which takes a
+    /// window manager that names the active window. Read inside an Observation, it runs that again when this
+    /// changes.
+    virtual bool announcesActivations() const = 0;
     /// Nothing for a process that has ended or has no window.
     virtual std::optional<RunningApplication> runningApplication(qint64 processIdentifier) const = 0;
     virtual bool isTerminated(const RunningApplication& application) const = 0;

@@ -1,6 +1,7 @@
 #include "Linux/Desktop/SystemAccessibilityBridge.h"
 #include "Linux/Desktop/SystemPermissionsBridge.h"
 #include "Support/Files.h"
+#include "Support/Observation.h"
 #include "support/FakeWorkspace.h"
 #include "support/OtherPrograms.h"
 #include "support/ScopedEnvironment.h"
@@ -35,15 +36,18 @@ struct Accessibility : testing::Test {
 
 TEST_F(Accessibility, SecureInputFollowsThePasswordField)
 {
+    // What an observer has been told, as the tray's dot is.
+    bool isTold = false;
+    const Observation following([&] { isTold = secureInput.isActive(); });
     const XWindow login = openGtkLogin(desktop, "hunter2");
     workspace.bringToFront(RunningApplication{login.pid, "login", "Login"});
-    ASSERT_TRUE(waitUntil([&] { return secureInput.isActive(); }));
+    ASSERT_TRUE(waitUntil([&] { return isTold; }));
     EXPECT_EQ(secureInput.ownerName(), "Login");
 
     desktop.press("Tab");
-    EXPECT_TRUE(waitUntil([&] { return !secureInput.isActive(); }));
+    EXPECT_TRUE(waitUntil([&] { return !isTold; }));
     desktop.press("shift+Tab");
-    ASSERT_TRUE(waitUntil([&] { return secureInput.isActive(); }));
+    ASSERT_TRUE(waitUntil([&] { return isTold; }));
 
     // Started while the field has the focus already, it hears no event.
     AccessibilityBus laterBus;
@@ -53,9 +57,14 @@ TEST_F(Accessibility, SecureInputFollowsThePasswordField)
     // Frozen, the program cannot say that the user has left it.
     kill(pid_t(login.pid), SIGSTOP);
     workspace.bringToFront(RunningApplication{1, "other", "Other"});
-    EXPECT_FALSE(secureInput.isActive());
+    EXPECT_FALSE(isTold);
+    EXPECT_TRUE(secureInput.isFollowed());
 
+    // Without a window manager nothing tells of the frontmost application, so the answer has to be asked for.
+    workspace.announces = false;
+    EXPECT_FALSE(secureInput.isFollowed());
     workspace.frontmost.reset();
+    EXPECT_TRUE(secureInput.isActive());
     kill(pid_t(login.pid), SIGKILL);
     EXPECT_TRUE(waitUntil([&] { return !secureInput.isActive(); }));
 }

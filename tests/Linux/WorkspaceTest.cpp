@@ -53,6 +53,17 @@ TEST(SystemWorkspace, FollowsAndActivatesRealPrograms)
     EXPECT_TRUE(waitUntil([&] { return spaceChanges == 1 && !announced; }));
     desktop.xdotool({"set_desktop", "0"});
 
+    // As a window manager does when it quits, and when it starts.
+    const QList<quint32> supported = x.numbers(x.root(), "_NET_SUPPORTED");
+    EXPECT_TRUE(workspace.announcesActivations());
+    xcb_delete_property(x.get(), x.root(), x.atom("_NET_SUPPORTED"));
+    x.flush();
+    EXPECT_TRUE(waitUntil([&] { return !workspace.announcesActivations(); }));
+    xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, x.root(), x.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
+                        quint32(supported.size()), supported.constData());
+    x.flush();
+    EXPECT_TRUE(waitUntil([&] { return workspace.announcesActivations(); }));
+
     EXPECT_FALSE(workspace.isTerminated(terminal));
     first.sendSignal(SIGTERM);
     second.sendSignal(SIGTERM);

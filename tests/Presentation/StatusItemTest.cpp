@@ -184,12 +184,24 @@ TEST_F(StatusItemTest, TheDotFollowsSecureInputAndTheItemItsSetting)
     EXPECT_EQ(controller.statusItem(), nullptr);
     settings.showsMenuBarIcon = true;
     drainEvents();
-    for (const bool isSecure : {true, false}) {
-        secureInput.active = isSecure;
+    // A status that cannot tell is asked each second, and one that can is not asked at all.
+    for (const bool isFollowed : {false, true, false}) {
+        secureInput.followed = isFollowed;
+        for (const bool isSecure : {true, false}) {
+            secureInput.active = isSecure;
+            if (isFollowed)
+                secureInput.announce();
+            else
+                clock.advance(1s);
+            EXPECT_EQ(showsDot(), isSecure);
+            EXPECT_EQ(controller.statusItem()->toolTip(),
+                      isSecure ? "Quillory, a password field has the keyboard" : "Quillory");
+        }
+        secureInput.active = true;
         clock.advance(1s);
-        EXPECT_EQ(showsDot(), isSecure);
-        EXPECT_EQ(controller.statusItem()->toolTip(),
-                  isSecure ? "Quillory, a password field has the keyboard" : "Quillory");
+        EXPECT_EQ(showsDot(), !isFollowed);
+        secureInput.active = false;
+        secureInput.announce();
     }
 
     controller.stop();

@@ -90,12 +90,6 @@ private:
 };
 
 struct TrayTest : testing::Test {
-    void startXEmbedTray()
-    {
-        desktop.start("trayer",
-                      QString("--edge top --align left --widthtype request --height 24").split(' '));
-        ASSERT_TRUE(waitUntil([&] { return desktop.x().hasSelectionOwner("_NET_SYSTEM_TRAY_S0"); }));
-    }
     /// Whether the dark rim of the mark, or the red dot, shows on the tray's light ground.
     bool trayShows(const std::function<bool(QRgb)>& matches) const
     {
@@ -136,7 +130,7 @@ TEST_F(TrayTest, AnXEmbedTrayThatStartsLateGetsTheItemAndItsMenuTranslatesTheSel
 {
     program.providers.translations["good morning"] = "доброе утро";
     program.launch();
-    startXEmbedTray();
+    startXEmbedTray(desktop);
     ASSERT_TRUE(trayShows(isRim));
     openGtkEditor(desktop, "good morning");
     selectAll(desktop, "good morning");
@@ -156,7 +150,7 @@ TEST_F(TrayTest, AnXEmbedTrayThatStartsLateGetsTheItemAndItsMenuTranslatesTheSel
 TEST_F(TrayTest, AClickOpensTheInputUntilAPasswordFieldLightsTheDot)
 {
     program.preferences["settings.menuBarClickAction"] = "openInput";
-    startXEmbedTray();
+    startXEmbedTray(desktop);
     program.launch();
     ASSERT_TRUE(trayShows(isRim));
     desktop.click(icon);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Workspace.h"
+#include "Support/Observable.h"
 
 #include <QList>
 #include <QSet>
@@ -13,6 +14,7 @@ public:
     /// What runs besides the frontmost application.
     QList<RunningApplication> others;
     QSet<qint64> terminated;
+    Observable<bool> announces{true};
     QList<RunningApplication> activated;
     QList<QUrl> openedURLs;
     bool opensURLs = true;
@@ -33,6 +35,7 @@ public:
     }
 
     std::optional<RunningApplication> frontmostApplication() const override { return frontmost; }
+    bool announcesActivations() const override { return announces(); }
 
     std::optional<RunningApplication> runningApplication(qint64 processIdentifier) const override
     {

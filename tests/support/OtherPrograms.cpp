@@ -1,6 +1,7 @@
 #include "support/OtherPrograms.h"
 
 #include "Support/Files.h"
+#include "support/Waiting.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -92,6 +93,13 @@ XWindow openWebLogin(PrivateDesktop& desktop, const QString& password, bool isOn
         variables["ACCESSIBILITY_ENABLED"] = "1";
     return desktop.open(title + " - Chromium", "chromium", arguments << QUrl::fromLocalFile(page).toString(),
                         variables);
+}
+
+void startXEmbedTray(PrivateDesktop& desktop)
+{
+    desktop.start("trayer", QString("--edge top --align left --widthtype request --height 24").split(' '));
+    if (!waitUntil([&] { return desktop.x().hasSelectionOwner("_NET_SYSTEM_TRAY_S0"); }))
+        throw std::runtime_error("the tray never started");
 }
 
 XWindow openQtProgram(PrivateDesktop& desktop, const QString& mode, const QString& text,

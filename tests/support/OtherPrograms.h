@@ -18,6 +18,9 @@ XWindow openWebLogin(PrivateDesktop& desktop, const QString& password, bool isOn
 XWindow openQtProgram(PrivateDesktop& desktop, const QString& mode, const QString& text,
                       bool isOnAccessibilityBus = false);
 
+/// A tray of the XEmbed kind along the top left of the screen, once it has taken the tray's selection.
+void startXEmbedTray(PrivateDesktop& desktop);
+
 /// Presses Ctrl+A, and waits until the focused program has made `text` the PRIMARY selection.
 void selectAll(PrivateDesktop& desktop, const QString& text);
 /// Has a program without a window own "primary" or "clipboard".

@@ -21,10 +21,12 @@ SystemSecureInputStatus::SystemSecureInputStatus(AccessibilityBus& bus, const Wo
     , m_workspace(workspace)
 {
     connect(&bus, &AccessibilityBus::connected, this, &SystemSecureInputStatus::listen);
+    connect(&workspace, &Workspace::didActivateApplication, this, [this] { m_changes.notify(); });
 }
 
 bool SystemSecureInputStatus::isActive() const
 {
+    m_changes.noteRead();
     if (!m_isPasswordField)
         return false;
     // A frozen program never says that it has lost the focus. One in a sandbox is on the bus under a process
@@ -46,6 +48,7 @@ void SystemSecureInputStatus::listen(QDBusConnection bus)
     m_lastFocused.clear();
     m_focused = {};
     m_isPasswordField = false;
+    m_changes.notify();
 
     bus.connect({}, {}, "org.a11y.atspi.Event.Object", "StateChanged", {"focused"}, {}, this,
                 SLOT(handleFocusEvent(QDBusMessage)));
@@ -72,11 +75,13 @@ void SystemSecureInputStatus::handleFocusEvent(const QDBusMessage& event)
         if (isSameControl(element, m_focused)) {
             m_examination.cancel();
             m_isPasswordField = false;
+            m_changes.notify();
         }
         return;
     }
 
     m_lastFocused[element.service] = element.path;
+    // Told once the examination has ended, so that a move from one password field to another shows no gap.
     if (!isSameControl(element, m_focused)) {
         m_focused = element;
         m_isPasswordField = false;
@@ -93,6 +98,7 @@ void SystemSecureInputStatus::handleNameOwnerChange(const QString& name)
     if (name == m_focused.service) {
         m_examination.cancel();
         m_isPasswordField = false;
+        m_changes.notify();
     }
 }
 
@@ -110,6 +116,7 @@ void SystemSecureInputStatus::examine(std::function<AXElement(const AtSpiQuery&)
         } catch (AXError) {
             // Nothing is learnt. A capture asks for the role again before it reads.
         }
+        m_changes.notify();
     });
 }
 

@@ -4,13 +4,15 @@
 #include "Linux/Desktop/AtSpiQuery.h"
 #include "Platform/SecureInputStatus.h"
 #include "Platform/Workspace.h"
+#include "Support/Observable.h"
 #include "Support/Worker.h"
 
 #include <QDBusMessage>
 
 namespace quillory {
 
-/// Follows the focus events of AT-SPI, to know whether the keyboard is in a password field.
+/// Follows the focus events of AT-SPI, to know whether the keyboard is in a password field. Its answer
+/// changes with them and with the frontmost application, so it is followed where the workspace tells of that.
 class SystemSecureInputStatus final : public QObject, public SecureInputStatus {
     Q_OBJECT
 
@@ -18,6 +20,7 @@ public:
     SystemSecureInputStatus(AccessibilityBus& bus, const Workspace& workspace);
 
     bool isActive() const override;
+    bool isFollowed() const override { return m_workspace.announcesActivations(); }
     std::optional<QString> ownerName() const override;
 
     const AtSpiQuery::LastFocused& lastFocused() const { return m_lastFocused; }
@@ -37,6 +40,8 @@ private:
     /// The control of the latest event, which is being examined or has been.
     AXElement m_focused;
     bool m_isPasswordField = false;
+    /// Tells the readers of isActive() of whatever may have changed its answer.
+    ChangeSource m_changes;
     /// Its own, so that a stalled program cannot use up the threads that a capture needs.
     SerialQueue m_worker;
     TaskSlot m_examination;

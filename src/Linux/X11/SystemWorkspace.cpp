@@ -10,6 +10,8 @@ namespace {
 
 constexpr auto activeWindow = "_NET_ACTIVE_WINDOW";
 constexpr auto currentDesktop = "_NET_CURRENT_DESKTOP";
+/// What the window manager supports. It sets this when it starts, and removes it when it quits.
+constexpr auto supported = "_NET_SUPPORTED";
 
 bool isSameApplication(const std::optional<RunningApplication>& left,
                        const std::optional<RunningApplication>& right)
@@ -36,6 +38,7 @@ SystemWorkspace::SystemWorkspace(XcbConnection& x, const SystemApplicationCatalo
     x.selectEvents(x.root(), XCB_EVENT_MASK_PROPERTY_CHANGE);
     m_announced = frontmostApplication();
     m_desktop = x.number(x.root(), currentDesktop);
+    m_announcesActivations = namesActiveWindow();
 }
 
 std::optional<RunningApplication> SystemWorkspace::frontmostApplication() const
@@ -104,7 +107,14 @@ void SystemWorkspace::handleRootChange(xcb_atom_t property)
         const auto desktop = m_x.number(m_x.root(), currentDesktop);
         if (std::exchange(m_desktop, desktop) != desktop)
             Q_EMIT activeSpaceDidChange();
+    } else if (property == m_x.atom(supported)) {
+        m_announcesActivations = namesActiveWindow();
     }
+}
+
+bool SystemWorkspace::namesActiveWindow() const
+{
+    return m_x.numbers(m_x.root(), supported).contains(m_x.atom(activeWindow));
 }
 
 xcb_window_t SystemWorkspace::focusedTopLevel() const

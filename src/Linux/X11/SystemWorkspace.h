@@ -3,6 +3,7 @@
 #include "Linux/Desktop/SystemApplicationCatalog.h"
 #include "Linux/X11/XcbConnection.h"
 #include "Platform/Workspace.h"
+#include "Support/Observable.h"
 
 namespace quillory {
 
@@ -13,6 +14,7 @@ public:
     SystemWorkspace(XcbConnection& x, const SystemApplicationCatalog& catalog);
 
     std::optional<RunningApplication> frontmostApplication() const override;
+    bool announcesActivations() const override { return m_announcesActivations(); }
     std::optional<RunningApplication> runningApplication(qint64 processIdentifier) const override;
     bool isTerminated(const RunningApplication& application) const override
     {
@@ -23,6 +25,7 @@ public:
 
 private:
     void handleRootChange(xcb_atom_t property);
+    bool namesActiveWindow() const;
 
     /// The window with a class that holds the keyboard focus.
     xcb_window_t focusedTopLevel() const;
@@ -38,6 +41,7 @@ private:
     mutable std::optional<RunningApplication> m_lastFrontmost;
     std::optional<RunningApplication> m_announced;
     std::optional<quint32> m_desktop;
+    Observable<bool> m_announcesActivations;
     XcbConnection::Subscription m_events;
 };
 

@@ -54,7 +54,19 @@ void StatusItemController::updateVisibility(bool isVisible)
                      [this](auto reason) { clicked(reason); });
     item.icon.setContextMenu(&item.menu);
     item.icon.show();
-    item.secureInputPoll.start([this](std::stop_token stop) { return pollSecureInput(stop); });
+    // The dot changes as soon as the status does. Only a status that cannot tell is asked each second, which
+    // would otherwise be all that wakes the program at rest.
+    observe(&item.icon, [this] {
+        updateSecureInputIndicator();
+        const bool isFollowed = m_services.secureInput.isFollowed();
+        untracked([&] {
+            TaskSlot& poll = m_item->secureInputPoll;
+            if (isFollowed)
+                poll.cancel();
+            else if (!poll.isRunning())
+                poll.start([this](std::stop_token stop) { return pollSecureInput(stop); });
+        });
+    });
 }
 
 void StatusItemController::clicked(QSystemTrayIcon::ActivationReason reason)

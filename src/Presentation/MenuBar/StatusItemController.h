@@ -31,6 +31,7 @@ private:
         StatusMenu menu;
         QSystemTrayIcon icon;
         std::optional<bool> showsDot;
+        /// Only while the status cannot tell of its changes.
         TaskSlot secureInputPoll;
     };
 
