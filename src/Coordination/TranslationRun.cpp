@@ -131,6 +131,8 @@ void AppCoordinator::presentResult(const TranslationRequest& request, const Tran
                                                                   : request.sourceLanguage),
          .target = Event::languageCode(request.targetLanguage)});
 
+    // Now that there is something to speak, and before it may be.
+    m_services.audioService.prepareVoice();
     if (m_settings.copiesTranslationAutomatically())
         copyCurrentResult();
     if (m_settings.speaksSingleWords() &&

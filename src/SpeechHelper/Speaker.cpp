@@ -49,17 +49,42 @@ bool chooseVoice(QTextToSpeech& synthesizer, const QLocale& wanted)
 
 } // namespace
 
+Speaker::~Speaker()
+{
+    if (m_loader)
+        m_loader->wait();
+}
+
 void Speaker::prepare(const QJsonObject& command)
 {
     m_id = 0;
+    m_waiting.reset();
     m_player.reset();
     if (QObject::disconnect(m_utterance))
         m_synthesizer->stop(QTextToSpeech::BoundaryHint::Immediate);
 
     if (command.contains("audio"))
         m_player = std::make_unique<QMediaPlayer>();
-    else if (command.contains("text") && !m_synthesizer)
-        m_synthesizer = std::make_unique<QTextToSpeech>();
+    else if (command.contains("text") || command["prepare"] == "voice")
+        loadSynthesizer();
+}
+
+void Speaker::loadSynthesizer()
+{
+    if (m_loader)
+        return;
+    QThread* const home = QThread::currentThread();
+    m_loader.reset(QThread::create([this, home] {
+        m_loaded = std::make_unique<QTextToSpeech>();
+        m_loaded->moveToThread(home);
+    }));
+    // The loader lives here, so this runs here.
+    QObject::connect(m_loader.get(), &QThread::finished, m_loader.get(), [this] {
+        m_synthesizer = std::move(m_loaded);
+        if (const std::optional<Speech> speech = std::exchange(m_waiting, std::nullopt))
+            speak(*speech);
+    });
+    m_loader->start();
 }
 
 void Speaker::perform(const QJsonObject& command)
@@ -73,8 +98,10 @@ void Speaker::perform(const QJsonObject& command)
         noteEnded(false);
     else if (command.contains("audio"))
         play(QByteArray::fromBase64(command["audio"].toString().toLatin1()));
+    else if (const Speech speech{command["text"].toString(), command["language"].toString()}; !m_synthesizer)
+        m_waiting = speech;
     else
-        speak(command["text"].toString(), command["language"].toString());
+        speak(speech);
 }
 
 void Speaker::play(const QByteArray& audio)
@@ -97,9 +124,10 @@ void Speaker::play(const QByteArray& audio)
     player->play();
 }
 
-void Speaker::speak(const QString& text, const QString& language)
+void Speaker::speak(const Speech& speech)
 {
-    if (m_synthesizer->state() == QTextToSpeech::Error || !chooseVoice(*m_synthesizer, QLocale(language))) {
+    if (m_synthesizer->state() == QTextToSpeech::Error ||
+        !chooseVoice(*m_synthesizer, QLocale(speech.language))) {
         noteEnded(false);
         return;
     }
@@ -113,7 +141,7 @@ void Speaker::speak(const QString& text, const QString& language)
                                                 (state == QTextToSpeech::Ready && m_hasStarted))
                                            noteEnded(state == QTextToSpeech::Ready);
                                    });
-    m_synthesizer->say(text);
+    m_synthesizer->say(speech.text);
 }
 
 void Speaker::noteStarted()

@@ -3,8 +3,10 @@
 //
 //     {"id": 1, "audio": "<Base64>"}
 //     {"id": 2, "text": "Hola", "language": "es"}
+//     {"prepare": "voice"}
 //     {}
 //
+// The third loads the system voice, which takes seconds, while the helper goes on with what it is given.
 // It answers in the same form, {"id": 1, "event": "started"} and then "finished" or "failed", and quits at
 // the end of its input.
 

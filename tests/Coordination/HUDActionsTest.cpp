@@ -39,6 +39,18 @@ TEST_F(HUDActions, CopiesEveryResultAndSpeaksSingleWordsWhenAsked)
     EXPECT_EQ(audio.playbacks[0].language.rawValue, "ru");
 }
 
+TEST_F(HUDActions, TheVoiceIsPreparedOnlyOnceAResultIsShown)
+{
+    press(input);
+    submit("hello");
+    provider->calls.back().answer.fail(TranslationError::offline());
+    drainEvents();
+    EXPECT_EQ(audio.voicePreparations, 0);
+    submit("hello");
+    answer();
+    EXPECT_EQ(audio.voicePreparations, 1);
+}
+
 TEST_F(HUDActions, SpeechBelongsToItsRequest)
 {
     showResultFor("hello");

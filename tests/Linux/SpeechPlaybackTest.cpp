@@ -64,6 +64,20 @@ TEST_F(SpeechPlayback, TheSystemVoiceSoundsUntilItEndsOrIsStopped)
     }
 }
 
+TEST_F(SpeechPlayback, APreparedVoiceLoadsWhileOtherSoundsGoOn)
+{
+    const PrivateSoundServer sound(desktop);
+    driver.prepareVoice();
+    driver.play(PrivateSoundServer::tone(400ms), recorded());
+    EXPECT_THAT(outcome(), ElementsAre("started", "finished"));
+    driver.speak("Hola", {"es"}, recorded());
+    EXPECT_THAT(outcome(), ElementsAre("started", "finished"));
+    driver.prepareVoice();
+    driver.speak("Adiós", {"es"}, recorded());
+    EXPECT_THAT(outcome(), ElementsAre("started", "finished"));
+    EXPECT_EQ(driver.findChildren<QProcess*>().size(), 1);
+}
+
 TEST_F(SpeechPlayback, QuittingSilencesTheVoice)
 {
     const PrivateSoundServer sound(desktop);

@@ -17,6 +17,7 @@ struct FakePlayback final : AudioPlaybackDriving {
         begin("voice " + language.rawValue, std::move(given));
     }
     void stop() override { isSounding = false; }
+    void prepareVoice() override { sounds.append("voice prepared"); }
 
     void begin(const QString& sound, Events given)
     {
@@ -91,11 +92,13 @@ TEST_F(AudioServiceTest, DownloadsAndPlays)
     EXPECT_FALSE(service.isActive());
 }
 
-TEST_F(AudioServiceTest, LongAndOnDeviceTextsGoToTheSystemVoice)
+TEST_F(AudioServiceTest, LongAndOnDeviceTextsGoToTheSystemVoiceWhichIsPreparedOnce)
 {
+    service.prepareVoice();
     play("Hola", "es", "apple");
+    service.prepareVoice();
     play(QString("😀").repeated(201));
-    EXPECT_THAT(playback.sounds, ElementsAre("voice es", "voice ru"));
+    EXPECT_THAT(playback.sounds, ElementsAre("voice prepared", "voice es", "voice ru"));
     EXPECT_THAT(transport->requests, IsEmpty());
 
     play(QString("😀").repeated(200));

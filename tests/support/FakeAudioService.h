@@ -31,6 +31,8 @@ public:
             report(SpeechPlaybackState::Idle{});
     }
 
+    void prepareVoice() override { ++voicePreparations; }
+
     /// Tells the last caller of play(). Any state but playing ends the playback.
     void report(const SpeechPlaybackState& state)
     {
@@ -40,6 +42,7 @@ public:
 
     QList<Playback> playbacks;
     int stopCallCount = 0;
+    int voicePreparations = 0;
 
 private:
     bool m_isActive = false;

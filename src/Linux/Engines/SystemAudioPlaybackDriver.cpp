@@ -61,6 +61,16 @@ void SystemAudioPlaybackDriver::stop()
     }
 }
 
+void SystemAudioPlaybackDriver::prepareVoice()
+{
+    // The command would end what a running helper may be sounding.
+    if (m_helper)
+        return;
+    startHelper();
+    send({{"prepare", "voice"}});
+    m_silence.start(silenceBeforeDismissal);
+}
+
 void SystemAudioPlaybackDriver::begin(QJsonObject command, Events events)
 {
     m_events = std::move(events);

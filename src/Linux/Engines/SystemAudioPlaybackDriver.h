@@ -21,6 +21,7 @@ public:
     void play(const QByteArray& data, Events events) override;
     void speak(const QString& text, const LanguageCode& language, Events events) override;
     void stop() override;
+    void prepareVoice() override;
 
 private:
     void begin(QJsonObject command, Events events);

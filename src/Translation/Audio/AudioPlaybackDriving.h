@@ -23,6 +23,9 @@ public:
     virtual void play(const QByteArray& data, Events events) = 0;
     /// Speaks with a system voice.
     virtual void speak(const QString& text, const LanguageCode& language, Events events) = 0;
+    /// Begins to load the system voice, which takes seconds, so that a later speak() need not wait as long.
+    /// No event follows, and no sound is interrupted.
+    virtual void prepareVoice() = 0;
     /// No event follows.
     virtual void stop() = 0;
 };

@@ -39,6 +39,12 @@ void AudioService::stop()
         speech->report(SpeechPlaybackState::Idle{});
 }
 
+void AudioService::prepareVoice()
+{
+    if (!std::exchange(m_hasPreparedVoice, true))
+        m_playback.prepareVoice();
+}
+
 Task<> AudioService::run(SharedSpeech speech, std::stop_token stop)
 {
     try {

@@ -21,6 +21,7 @@ public:
     void play(const QString& text, const LanguageCode& language, const QString& providerID,
               IsCurrent isCurrent, StateChange onStateChange) override;
     void stop() override;
+    void prepareVoice() override;
 
 private:
     struct Speech {
@@ -47,6 +48,7 @@ private:
     AudioPlaybackDriving& m_playback;
     AudioCache m_cache;
     SharedSpeech m_current;
+    bool m_hasPreparedVoice = false;
     TaskSlot m_task;
 };
 

@@ -22,6 +22,9 @@ public:
     virtual void play(const QString& text, const LanguageCode& language, const QString& providerID,
                       IsCurrent isCurrent, StateChange onStateChange) = 0;
     virtual void stop() = 0;
+    /// Has the system voice loaded ahead of a first speech, which would otherwise wait seconds for it. Only
+    /// the first call does anything.
+    virtual void prepareVoice() = 0;
 };
 
 } // namespace quillory
