@@ -131,7 +131,7 @@ void AppCoordinator::presentResult(const TranslationRequest& request, const Tran
                                                                   : request.sourceLanguage),
          .target = Event::languageCode(request.targetLanguage)});
 
-    // Now that there is something to speak, and before it may be.
+    // There is something to speak now, so the system voice loads before it is asked for.
     m_services.audioService.prepareVoice();
     if (m_settings.copiesTranslationAutomatically())
         copyCurrentResult();
