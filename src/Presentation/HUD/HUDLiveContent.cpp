@@ -5,6 +5,7 @@
 #include "Presentation/HUD/NotchHUDView.h"
 
 #include <QHideEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -34,18 +35,19 @@ HUDLiveContent::HUDLiveContent(const HUDContext& context, DisplayGeometryControl
 
 HUDLiveContent::~HUDLiveContent() = default;
 
-void HUDLiveContent::paintEvent(QPaintEvent*)
+void HUDLiveContent::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (isComposited()) {
         if (m_motion.opacity() <= 0)
             return;
         const bool reduceMotion = m_context.reduceMotion();
-        m_shadow.paint(painter, {.canvas = size(),
-                                 .island = island(),
-                                 .offsetY = MotionTokens::shadowY(reduceMotion),
-                                 .radius = MotionTokens::shadowRadius(reduceMotion),
-                                 .opacity = MotionTokens::shadowOpacity(reduceMotion) * m_motion.opacity()});
+        m_shadow.paint(painter, event->region(),
+                       {.canvas = size(),
+                        .island = island(),
+                        .offsetY = MotionTokens::shadowY(reduceMotion),
+                        .radius = MotionTokens::shadowRadius(reduceMotion),
+                        .opacity = MotionTokens::shadowOpacity(reduceMotion) * m_motion.opacity()});
         painter.setOpacity(m_motion.opacity());
     }
     painter.setRenderHint(QPainter::Antialiasing);
@@ -100,7 +102,13 @@ void HUDLiveContent::showFrame()
                     body.height() / std::max<qreal>(m_size.height(), 1));
     outline = placement.map(NotchHUDShape::path(full));
     m_view->showFrame(body, m_motion.opacity());
-    update();
+
+    // Where the island was black and still is, this frame is the last one, and the rows there are left alone.
+    QRegion changed(rect());
+    if (m_motion.opacity() == m_drawn.opacity)
+        changed -= IslandShadow::coveredBy(m_drawn.island) & IslandShadow::coveredBy(body);
+    m_drawn = {body, m_motion.opacity()};
+    update(changed);
 }
 
 QRectF HUDLiveContent::island() const

@@ -33,6 +33,11 @@ private:
     QSizeF m_size;
     IslandMotion m_motion;
     IslandShadow m_shadow;
+    /// The frame that the last update asked for.
+    struct {
+        QRectF island;
+        qreal opacity = 0;
+    } m_drawn;
     std::unique_ptr<NotchHUDView> m_view;
     std::vector<Observation> m_observations;
 };

@@ -7,6 +7,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace quillory {
 
@@ -28,6 +30,14 @@ HUDTextView::HUDTextView(const HUDContext& context) : m_context(context)
     setVerticalScrollBar(new HUDScrollBar(8));
     viewport()->setAutoFillBackground(false);
     document()->setDocumentMargin(0);
+    // Unless a paragraph's layout keeps its glyphs, Qt shapes all of the paragraph again for every paint of
+    // any of its lines: a long result would be shaped anew for each frame of a motion and each step of a
+    // scroll.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        for (QTextBlock block = document()->findBlock(from);
+             block.isValid() && block.position() <= from + added; block = block.next())
+            block.layout()->setCacheEnabled(true);
+    });
 }
 
 void HUDTextView::setTextStyle(const QFont& font, const QColor& color, int lineHeight)

@@ -23,22 +23,30 @@ std::vector<quint32> blurredSpan(int count, qreal start, qreal end, qreal radius
 
 } // namespace
 
-void IslandShadow::paint(QPainter& painter, const Shape& shape)
+void IslandShadow::paint(QPainter& painter, const QRegion& dirty, const Shape& shape)
 {
     if (std::exchange(m_shape, shape) != shape)
         render();
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& part : visibleRegion())
+    // Clipped to a single rectangle, a picture is copied row by row; clipped to a region, pixel by pixel.
+    for (const QRect& part : visibleRegion() & dirty) {
+        painter.setClipRect(part);
         painter.drawImage(part.topLeft(), m_image, part);
+    }
     painter.restore();
+}
+
+QRect IslandShadow::coveredBy(const QRectF& island)
+{
+    // With room for the rounded corners, even as a spring overshoots.
+    constexpr int cornerRoom = 40;
+    return island.toRect().adjusted(2, 0, -2, -cornerRoom);
 }
 
 QRegion IslandShadow::visibleRegion() const
 {
-    // With room for the rounded corners, even as a spring overshoots.
-    constexpr int cornerRoom = 40;
-    return QRegion(QRect({}, m_shape.canvas)) - m_shape.island.toRect().adjusted(2, 0, -2, -cornerRoom);
+    return QRegion(QRect({}, m_shape.canvas)) - coveredBy(m_shape.island);
 }
 
 void IslandShadow::render()

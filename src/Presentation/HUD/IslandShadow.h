@@ -19,9 +19,12 @@ public:
         bool operator==(const Shape&) const = default;
     };
 
-    /// Onto a canvas that is still empty. The picture is kept until the shape changes.
-    void paint(QPainter& painter, const Shape& shape);
+    /// Onto a canvas that is still empty, where it is `dirty`. The picture is kept until the shape changes.
+    void paint(QPainter& painter, const QRegion& dirty, const Shape& shape);
     void release() { *this = {}; }
+    /// The part of the canvas that an island of this frame hides, whatever its corners, and so its shadow
+    /// too.
+    static QRect coveredBy(const QRectF& island);
 
 private:
     /// What the island does not hide.

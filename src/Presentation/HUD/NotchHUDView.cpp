@@ -18,13 +18,18 @@ NotchHUDView::NotchHUDView(const HUDContext& context, const IslandMotion& motion
     auto* content = new HUDScrollContent(context);
     auto* hints = new HUDHints(context);
 
-    auto* column = stackIn(m_rows, 0);
+    auto* column = stackIn(this, 0);
     column->addWidget(m_header, 0, Qt::AlignTop);
     addWhile(column, content, hasBody);
     addWhile(column, hints, [hasBody, &hud] { return hasBody() && !hud.showsLanguageChooser(); });
     column->setStretchFactor(content, 1);
 
-    m_effects = {new StaggeredRowEffect(m_header), new StaggeredRowEffect(content),
+    // The header and the hints hold the copy, speech and direction feedback, which the retraction itself sets
+    // moving. The content is laid out once, and only the placeholders' shimmer and the editor's caret move.
+    const auto isContentStill = [&hud] {
+        return !hud.displayedPhase().is<HUDPhase::Loading, HUDPhase::Input>();
+    };
+    m_effects = {new StaggeredRowEffect(m_header), new StaggeredRowEffect(content, isContentStill),
                  new StaggeredRowEffect(hints)};
     observe(this, [this, context, &motion] {
         const bool reduceMotion = context.reduceMotion();
@@ -36,13 +41,14 @@ NotchHUDView::NotchHUDView(const HUDContext& context, const IslandMotion& motion
 void NotchHUDView::layOut(const DisplayGeometry& geometry)
 {
     m_header->place(geometry);
-    m_rows->resize(geometry.bodyRectInWidget().size());
+    setGeometry(geometry.bodyRectInWidget());
 }
 
 void NotchHUDView::showFrame(const QRectF& island, qreal opacity)
 {
-    setGeometry(island.toRect());
-    m_rows->move(int(DisplayGeometry::sideMargin) - x(), 0);
+    // Unlike a move or a resize, a new mask has Qt paint only what it uncovers. The island is never smaller
+    // than its pill, so the mask is never empty, which would show everything.
+    setMask(island.toRect().translated(-pos()));
     for (StaggeredRowEffect* effect : m_effects)
         effect->setIslandOpacity(opacity);
 }

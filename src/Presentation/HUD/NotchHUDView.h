@@ -13,7 +13,7 @@ class HUDHeader;
 class StaggeredRowEffect;
 
 /// The island's three rows. They are always laid out at the island's final size, so that no text wraps anew
-/// during a motion; this widget is the window onto them, and its own geometry is what moves.
+/// during a motion; this widget's mask is the window onto them, and only the mask moves.
 class NotchHUDView final : public QWidget {
 public:
     NotchHUDView(const HUDContext& context, const IslandMotion& motion, QWidget* parent);
@@ -23,7 +23,6 @@ public:
     void showFrame(const QRectF& island, qreal opacity);
 
 private:
-    QWidget* m_rows = new QWidget(this);
     HUDHeader* m_header;
     std::array<StaggeredRowEffect*, 3> m_effects{};
 };

@@ -25,7 +25,9 @@ QPixmap blurred(const QPixmap& picture, qreal radius)
 
 } // namespace
 
-StaggeredRowEffect::StaggeredRowEffect(QWidget* row) : m_row(*row)
+StaggeredRowEffect::StaggeredRowEffect(QWidget* row, std::function<bool()> isStill)
+    : m_row(*row)
+    , m_isStill(std::move(isStill))
 {
     row->setGraphicsEffect(this);
 }
@@ -34,6 +36,8 @@ void StaggeredRowEffect::follow(IslandMotion::Rows rows, Duration delay, bool re
 {
     using enum IslandMotion::Rows;
     const bool isLeaving = rows == retracting;
+    if (std::exchange(m_isLeaving, isLeaving) != isLeaving)
+        forgetPictures();
     m_hiddenBlur = reduceMotion ? 0
                    : isLeaving  ? MotionTokens::retractBlurRadius
                                 : MotionTokens::initialBlurRadius;
@@ -67,33 +71,40 @@ void StaggeredRowEffect::draw(QPainter* painter)
     if (opacity <= 0)
         return;
 
-    QPoint origin;
-    const QPixmap row = sourcePixmap(Qt::LogicalCoordinates, &origin, NoPad);
-    if (row.isNull())
+    // Qt renders the row afresh for every frame of the effect.
+    if (!m_isLeaving || !m_isStill || !m_isStill() || m_sharp.isNull()) {
+        m_sharp = sourcePixmap(Qt::LogicalCoordinates, &m_origin, NoPad);
+        m_blurred = {};
+    }
+    if (m_sharp.isNull())
         return;
-    origin.ry() += qRound(absence * m_hiddenOffset);
+    const QPoint origin = m_origin + QPoint(0, qRound(absence * m_hiddenOffset));
 
     // Blurring anew for every frame would take too long, so the sharp picture fades into one blurred copy.
     const qreal blur = m_hiddenBlur > 0 ? absence : 0;
     painter->save();
     painter->setOpacity(opacity * (1 - blur));
-    painter->drawPixmap(origin, row);
+    painter->drawPixmap(origin, m_sharp);
     if (blur > 0) {
-        if (std::exchange(m_blurredKey, row.cacheKey()) != row.cacheKey())
-            m_blurred = blurred(row, m_hiddenBlur);
+        if (m_blurred.isNull())
+            m_blurred = blurred(m_sharp, m_hiddenBlur);
         painter->setOpacity(opacity * blur);
         painter->drawPixmap(origin, m_blurred);
     }
     painter->restore();
 }
 
+void StaggeredRowEffect::forgetPictures()
+{
+    m_sharp = {};
+    m_blurred = {};
+}
+
 void StaggeredRowEffect::refresh()
 {
     setEnabled(m_presence() < 1 || m_islandOpacity < 1);
-    if (!m_presence.isMoving()) {
-        m_blurred = {};
-        m_blurredKey = 0;
-    }
+    if (!m_presence.isMoving())
+        forgetPictures();
     // Through the parent, because update() would have the row drawn again although it has not changed.
     m_row.parentWidget()->update(boundingRectFor(m_row.geometry()).toRect());
 }

@@ -203,6 +203,42 @@ TEST_F(HUDViews, TheIslandGrowsShrinksAndComesBack)
     EXPECT_TRUE(reaches(isFull));
 }
 
+TEST_F(HUDViews, AMotionPaintsTheTextThatItShowsOnlyOnce)
+{
+    struct PaintCounter : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    const auto settles = [&] {
+        return waitUntil([&] {
+            const QSizeF before = islandSize();
+            return !waitUntil([&] { return islandSize() != before; }, 100ms);
+        });
+    };
+    show(HUDPhase::Loading{});
+    clock.advance(1s);
+    ASSERT_TRUE(settles());
+
+    showResult("source", "One line.");
+    const QList<QTextEdit*> texts = shown<QTextEdit>();
+    ASSERT_EQ(texts.size(), 2);
+    texts.last()->viewport()->installEventFilter(&paints);
+    const QSizeF before = islandSize();
+    ASSERT_TRUE(settles());
+    ASSERT_GT(islandSize().height(), before.height() + 20);
+    EXPECT_LE(paints.count, 2) << "while the island grows";
+
+    paints.count = 0;
+    hud.state = HUDState{HUDPhase::Retracting{}};
+    clock.advance(220ms);
+    EXPECT_TRUE(waitUntil([&] { return islandSize().height() < 40; }));
+    EXPECT_LE(paints.count, 1) << "while it retracts";
+}
+
 TEST_F(HUDViews, NothingIsPaintedOrMovedWhileItIsHidden)
 {
     show(HUDPhase::Loading{});
