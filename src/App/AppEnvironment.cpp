@@ -5,6 +5,9 @@
 #include "Platform/LocaleNames.h"
 #include "Translation/OnDevice/AppleTranslationService.h"
 
+#include <QTimer>
+#include <QWindow>
+
 namespace quillory {
 
 AppEnvironment::AppEnvironment()
@@ -39,6 +42,32 @@ AppEnvironment::AppEnvironment()
     });
 }
 
+namespace {
+
+/// Runs `work` on the turn after the window's first frame has reached the screen.
+void afterFirstFrame(QWindow& window, std::function<void()> work)
+{
+    struct Watcher : QObject {
+        std::function<void()> work;
+        bool eventFilter(QObject* window, QEvent* event) override
+        {
+            // An exposure is painted there and then, so the timer goes off once that frame is out.
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(window)->isExposed()) {
+                QTimer::singleShot(0, window, std::move(work));
+                deleteLater();
+                window->removeEventFilter(this);
+            }
+            return false;
+        }
+    };
+    auto* watcher = new Watcher;
+    watcher->setParent(&window);
+    watcher->work = std::move(work);
+    window.installEventFilter(watcher);
+}
+
+} // namespace
+
 void AppEnvironment::start()
 {
     m_translation.loadKeys();
@@ -49,6 +78,12 @@ void AppEnvironment::start()
     m_loginItem.applyDefaultOnce();
     m_statusItem.start();
     openSettings();
+    // The settings window does not wait for the HUD's rows: they are built once it is on screen, before
+    // anyone could press a shortcut. A shortcut that came sooner would build them itself.
+    if (QWindow* window = m_settingsWindow->windowHandle())
+        afterFirstFrame(*window, [this] { m_hudContent.prepare(); });
+    else
+        m_hudContent.prepare();
 }
 
 void AppEnvironment::shutdown()

@@ -14,7 +14,6 @@ namespace quillory {
 HUDLiveContent::HUDLiveContent(const HUDContext& context, DisplayGeometryController& display, Clock& clock)
     : m_context(context)
     , m_motion(clock, [this] { showFrame(); })
-    , m_view(std::make_unique<NotchHUDView>(context, m_motion, this))
 {
     const HUDPresentation& hud = context.presentation;
     const auto requestedSize = [&hud] {
@@ -34,6 +33,15 @@ HUDLiveContent::HUDLiveContent(const HUDContext& context, DisplayGeometryControl
 }
 
 HUDLiveContent::~HUDLiveContent() = default;
+
+NotchHUDView& HUDLiveContent::view()
+{
+    if (!m_view) {
+        m_view = std::make_unique<NotchHUDView>(m_context, m_motion, this);
+        m_view->show();
+    }
+    return *m_view;
+}
 
 void HUDLiveContent::paintEvent(QPaintEvent* event)
 {
@@ -73,7 +81,7 @@ void HUDLiveContent::handleGeometryChange(const std::optional<DisplayGeometry>& 
     if (!geometry)
         return;
     m_size = geometry->frame.size();
-    m_view->layOut(*geometry);
+    view().layOut(*geometry);
     showFrame();
     if (isVisible())
         m_motion.morph(m_size, m_context.reduceMotion());
@@ -101,7 +109,7 @@ void HUDLiveContent::showFrame()
     placement.scale(body.width() / std::max<qreal>(m_size.width(), 1),
                     body.height() / std::max<qreal>(m_size.height(), 1));
     outline = placement.map(NotchHUDShape::path(full));
-    m_view->showFrame(body, m_motion.opacity());
+    view().showFrame(body, m_motion.opacity());
 
     // Where the island was black and still is, this frame is the last one, and the rows there are left alone.
     QRegion changed(rect());

@@ -17,11 +17,15 @@ public:
     HUDLiveContent(const HUDContext& context, DisplayGeometryController& display, Clock& clock);
     ~HUDLiveContent() override;
 
+    /// Builds the rows now, so that the first showing need not.
+    void prepare() { view(); }
+
 private:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+    NotchHUDView& view();
     void handleGeometryChange(const std::optional<DisplayGeometry>& geometry);
     void handleRetraction(bool isRetracting);
     void showFrame();

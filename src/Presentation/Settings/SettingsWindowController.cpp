@@ -38,6 +38,11 @@ void SettingsWindowController::show(std::optional<SettingsSection> section, bool
         m_window->activateWindow();
 }
 
+QWindow* SettingsWindowController::windowHandle() const
+{
+    return m_window->windowHandle();
+}
+
 void SettingsWindowController::close()
 {
     m_window->close();

@@ -5,6 +5,7 @@
 #include "Support/Observation.h"
 
 #include <QTranslator>
+#include <QWindow>
 #include <memory>
 
 namespace quillory {
@@ -20,6 +21,8 @@ public:
     /// Without a section the window shows the page it was left at.
     void show(std::optional<SettingsSection> section, bool activate);
     void close();
+    /// Null until the window has first been shown.
+    QWindow* windowHandle() const;
 
 private:
     void refreshSystemState();
