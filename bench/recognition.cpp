@@ -1,8 +1,13 @@
 // Text recognition on rendered screen text: character errors, and time against a bare call of the engine.
+//   bench-recognition            the figures, on the measured sentences
+//   bench-recognition --tuning   the same on the sentences that the rules are worked out on
+//   ... --misses                 also each wrong reading, and the errors of each face
+//   ... --only LANGUAGE          one language
 
 #include "Figures.h"
 #include "Linux/Engines/HunspellChecker.h"
 #include "Linux/Engines/TesseractRecognizer.h"
+#include "RecognitionSamples.h"
 #include "System/OCR/VisionOCREngine.h"
 #include "support/BareCall.h"
 #include "support/RenderedText.h"
@@ -10,63 +15,35 @@
 #include "support/Waiting.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMap>
+#include <cstdio>
 #include <numeric>
 
 using namespace quillory;
 
 namespace {
 
-struct Sample {
-    const char* language;
-    /// Read singly, and together as a paragraph.
-    QStringList lines;
-    double timeTarget = 4;
-    QStringList families{"DejaVu Sans", "Inter", "Noto Sans", "Noto Serif"};
+struct Options {
+    bool isTuning = false;
+    bool showsMisses = false;
+    QString only;
 };
 
-const Sample samples[] = {
-    {"English",
-     {"The morning train was delayed by heavy snow.", "Please save your changes before closing the window.",
-      "She ordered 24 books, but only half of them arrived.", "Where did you leave the keys to the garage?"},
-     1.25},
-    {"Russian",
-     {"Утренний поезд задержался из-за сильного снега.", "Сохраните изменения, прежде чем закрыть окно.",
-      "Она заказала 24 книги, но пришла только половина.", "Где вы оставили ключи от гаража?"},
-     1.25},
-    {"German",
-     {"Der Frühzug hatte wegen des Schnees Verspätung.",
-      "Bitte speichern Sie die Änderungen vor dem Schließen.",
-      "Sie bestellte 24 Bücher, doch nur die Hälfte kam an.",
-      "Wo hast du die Schlüssel für die Garage gelassen?"}},
-    {"French",
-     {"Le train du matin a été retardé par la neige.",
-      "Enregistrez vos modifications avant de fermer la fenêtre.",
-      "Elle a commandé 24 livres, mais la moitié est arrivée.",
-      "Le garçon a laissé les clés près de la forêt."}},
-    {"Spanish",
-     {"El tren de la mañana se retrasó por la nieve.", "Guarde los cambios antes de cerrar la aplicación.",
-      "Pidió 24 libros, pero solo llegó la mitad.", "¿Dónde dejaste las llaves del garaje?"}},
-    {"Italian",
-     {"Il treno del mattino è in ritardo per la neve.", "Salva le modifiche prima di chiudere la finestra.",
-      "Ha ordinato 24 libri, però ne è arrivata solo la metà.",
-      "Perché non hai lasciato le chiavi in città?"}},
-    {"Portuguese",
-     {"O trem da manhã atrasou por causa da neve.", "Salve as alterações antes de fechar a janela.",
-      "Ela encomendou 24 livros, mas só metade chegou.", "Onde você deixou as chaves do portão?"}},
-    {"Ukrainian",
-     {"Ранковий потяг запізнився через сильний сніг.", "Збережіть зміни, перш ніж закрити вікно.",
-      "Вона замовила 24 книжки, але є лише половина.", "Де ви залишили її ключі від гаража?"}},
-    {"Chinese",
-     {"早上的火车因为大雪晚点了。", "关闭窗口之前，请先保存您的更改。", "她订了很多书，但是只收到了一半。",
-      "你把车库的钥匙放在哪里了？"},
-     4,
-     {"Noto Sans CJK SC", "Noto Sans CJK SC", "Noto Serif CJK SC"}},
-    {"Japanese",
-     {"朝の電車は大雪のために遅れました。", "ウィンドウを閉じる前に、変更を保存してください。",
-      "彼女は本を注文しましたが、半分しか届きませんでした。", "車庫の鍵はどこに置きましたか。"},
-     4,
-     {"Noto Sans CJK JP", "Noto Sans CJK JP", "Noto Serif CJK JP"}},
+/// Lines per image: enough for the layout to matter, few enough to keep a run short.
+constexpr int linesPerImage = 2;
+constexpr int smallest = 12;
+constexpr int largest = 18;
+/// Recognitions at once; each may run several engines side by side.
+constexpr int lanes = 2;
+
+struct Case {
+    TextStyle style;
+    QStringList lines;
+    QString reading;
+
+    QString expected() const { return lines.join(' '); }
 };
 
 qsizetype editDistance(const QString& from, const QString& to)
@@ -83,6 +60,78 @@ qsizetype editDistance(const QString& from, const QString& to)
     return costs.last();
 }
 
+/// Every face at every size, on light and on dark, each with other lines of the sample.
+QList<Case> casesOf(const QStringList& sentences, const Faces& faces)
+{
+    QList<Case> cases;
+    for (const QString& family : faces.families) {
+        for (int size = smallest; size <= largest; ++size) {
+            for (const bool isDark : {false, true}) {
+                Case next{.style = {family, size, isDark}};
+                for (int line = 0; line < linesPerImage; ++line)
+                    next.lines.append(sentences[(cases.size() + line) % sentences.size()]);
+                cases.append(next);
+            }
+        }
+    }
+    return cases;
+}
+
+Task<> readAll(QList<Case>& cases, qsizetype& next)
+{
+    TesseractRecognizer recognizer;
+    VisionOCREngine engine(recognizer, std::make_shared<HunspellChecker>);
+    while (next < cases.size()) {
+        Case& current = cases[next++];
+        try {
+            current.reading =
+                (co_await engine.recognizeText(renderText(current.lines, current.style), {})).text;
+        } catch (const OCRError&) {
+            current.reading.clear();
+        }
+    }
+}
+
+void readAll(QList<Case>& cases)
+{
+    qsizetype next = 0;
+    std::vector<Outcome<>> runs;
+    for (int lane = 0; lane < lanes; ++lane)
+        runs.emplace_back(readAll(cases, next));
+    if (!waitUntil([&runs] { return std::ranges::all_of(runs, &Outcome<>::isDone); }, 1h))
+        throw std::runtime_error("recognition never finished");
+    for (const Outcome<>& run : runs)
+        run.get();
+}
+
+double errorPercent(const QList<Case>& cases)
+{
+    qsizetype errors = 0;
+    qsizetype length = 0;
+    for (const Case& each : cases) {
+        errors += editDistance(each.expected(), each.reading);
+        length += each.expected().size();
+    }
+    return 100.0 * double(errors) / double(length);
+}
+
+void showMisses(const QList<Case>& cases)
+{
+    QMap<QString, QList<Case>> byFace;
+    for (const Case& each : cases) {
+        byFace[each.style.family].append(each);
+        if (each.reading == each.expected())
+            continue;
+
+        std::printf("  %s %d px %s, %lld errors:\n    %s\n    %s\n", qPrintable(each.style.family),
+                    each.style.pixelSize, each.style.isDark ? "dark" : "light",
+                    qlonglong(editDistance(each.expected(), each.reading)), qPrintable(each.expected()),
+                    qPrintable(QString(each.reading).replace('\n', "\\n")));
+    }
+    for (auto face = byFace.cbegin(); face != byFace.cend(); ++face)
+        std::printf("  %-40s %6.2f %%\n", qPrintable(face.key()), errorPercent(face.value()));
+}
+
 double bareMs(const QImage& image)
 {
     QBuffer png;
@@ -90,28 +139,35 @@ double bareMs(const QImage& image)
     return medianMs(1, [&] { callBare("tesseract", {"-", "-", "-l", "eng+rus"}, png.data()); });
 }
 
-void measure(const Sample& sample, OCRService& engine, Figures& figures)
+/// One line at each size, against the engine reading the same image with the first models alone.
+double lineTimeRatio(const QStringList& sentences, const Faces& faces)
 {
-    qsizetype errors = 0;
-    qsizetype length = 0;
-    const auto read = [&](const QImage& image, const QString& text) {
-        const Outcome outcome(engine.recognizeText(image, {}));
-        errors += editDistance(text, outcome.error<OCRError>() ? QString() : outcome.get().text);
-        length += text.size();
-    };
-
+    TesseractRecognizer recognizer;
+    VisionOCREngine engine(recognizer, std::make_shared<HunspellChecker>);
     std::vector<double> ratios;
-    for (int size = 12; size <= 18; ++size) {
-        const TextStyle style{sample.families[size % sample.families.size()], size, size % 2 == 1};
-        read(renderText(sample.lines, style), sample.lines.join(' '));
-
-        const QString& line = sample.lines[size % sample.lines.size()];
-        const QImage image = renderText({line}, {style.family, size, !style.isDark});
-        ratios.push_back(medianMs(1, [&] { read(image, line); }) / bareMs(image));
+    for (int size = smallest; size <= largest; ++size) {
+        const QImage image = renderText({sentences[size % sentences.size()]},
+                                        {faces.families[size % faces.families.size()], size, size % 2 == 0});
+        const double ms = medianMs(1, [&] { await(engine.recognizeText(image, {})); });
+        ratios.push_back(ms / bareMs(image));
     }
-    const QString name = QString("Recognition of ") + sample.language;
-    figures.atMost(name + ", character errors", 100.0 * double(errors) / double(length), 1.5, "%");
-    figures.atMost(name + ", a line against a bare call", median(ratios), sample.timeTarget, "x");
+    return median(ratios);
+}
+
+Options parse(const QStringList& arguments)
+{
+    Options options;
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        if (arguments[index] == "--tuning")
+            options.isTuning = true;
+        else if (arguments[index] == "--misses")
+            options.showsMisses = true;
+        else if (arguments[index] == "--only" && index + 1 < arguments.size())
+            options.only = arguments[++index];
+        else
+            throw std::invalid_argument("unknown argument: " + arguments[index].toStdString());
+    }
+    return options;
 }
 
 } // namespace
@@ -120,14 +176,30 @@ int main(int argc, char** argv)
 {
     const IsolatedEnvironment environment;
     const QGuiApplication application(argc, argv);
+    const Options options = parse(QGuiApplication::arguments());
 
     // For the bare call too: its threads would only slow it down on a busy machine.
     qputenv("OMP_THREAD_LIMIT", "1");
 
-    TesseractRecognizer recognizer;
-    VisionOCREngine engine(recognizer, std::make_shared<HunspellChecker>);
     Figures figures;
-    for (const Sample& sample : samples)
-        measure(sample, engine, figures);
+    for (const Sample& sample : samples) {
+        if (!options.only.isEmpty() && options.only != sample.language)
+            continue;
+        for (const QString& family : sample.faces.families) {
+            // Qt would quietly draw another face.
+            if (!QFontDatabase::hasFamily(family))
+                throw std::runtime_error("the typeface " + family.toStdString() + " is not installed");
+        }
+        const QStringList& sentences = options.isTuning ? sample.tuning : sample.measured;
+        QList<Case> cases = casesOf(sentences, sample.faces);
+        readAll(cases);
+
+        const QString name = QString("Recognition of ") + sample.language;
+        figures.atMost(name + ", character errors", errorPercent(cases), 1.5, "%");
+        if (options.showsMisses)
+            showMisses(cases);
+        figures.atMost(name + ", a line against a bare call", lineTimeRatio(sentences, sample.faces),
+                       sample.timeTarget, "x");
+    }
     return figures.exitStatus();
 }

@@ -39,6 +39,7 @@ TEST_F(TextRecognition, ChoosesAmongTheTenLanguagesByItself)
         {"As informações não estão disponíveis.", {}},
         {"Її відповідь є цілком зрозумілою.", {}},
         {"今天天气很好，我们去公园散步。", {"Noto Sans CJK SC"}},
+        {"请点击“保存”按钮。", {"Noto Serif CJK SC", 14, true}},
         {"今日は新しい本を読みました。", {"Noto Sans CJK JP", 16, true}},
     };
     for (const auto& [text, style] : cases)
@@ -51,6 +52,12 @@ TEST_F(TextRecognition, LaysOutParagraphsAndRejoinsWordsByTheDictionaries)
                     "Вчера приходил кто-", "то из перевод-", "чиков."}),
               "We keep the information about this (well-known), old story.\n\nВчера приходил кто-то из "
               "переводчиков.");
+}
+
+TEST_F(TextRecognition, PartsLinesSetSoCloseThatTheirLettersTouch)
+{
+    EXPECT_EQ(read({"今天天气很好，我们去公园散步。", "明天早上八点在车站见面。"}, {"AR PL UMing CN", 16}),
+              "今天天气很好，我们去公园散步。 明天早上八点在车站见面。");
 }
 
 TEST_F(TextRecognition, ReadsTextOnMoreThanOneBackground)

@@ -21,6 +21,14 @@ constexpr double hairlineDarkening = 1.6;
 constexpr double shareOfPlainPaper = 0.8;
 /// In points.
 constexpr int widestLetter = 24;
+/// In points: the least height of the lines on either side of a valley.
+constexpr int lowestLine = 6;
+/// How faint, against the lines around it, a row between two lines may be; a row within one line has more
+/// ink.
+constexpr double valleyShare = 0.5;
+/// How many times wider than a line the rows around a valley must be to count as lines of text. It keeps the
+/// gaps within a single ideograph, such as that between the parts of 早, from being taken for one.
+constexpr int leastLettersPerLine = 4;
 constexpr int white = 255;
 
 std::span<const uchar> row(const QImage& gray, int y)
@@ -102,6 +110,69 @@ QImage evenedOut(const QImage& gray)
     return result;
 }
 
+class InkProfile {
+public:
+    InkProfile(const QImage& gray, int paper)
+        : m_ink(std::size_t(gray.height()))
+        , m_left(std::size_t(gray.height()), gray.width())
+        , m_right(std::size_t(gray.height()), -1)
+    {
+        for (int y = 0; y < gray.height(); ++y) {
+            const std::span<const uchar> shades = row(gray, y);
+            for (int x = 0; x < gray.width(); ++x) {
+                const int difference = std::abs(shades[x] - paper);
+                if (difference < leastContrast)
+                    continue;
+                m_ink[y] += difference;
+                m_left[y] = std::min(m_left[y], x);
+                m_right[y] = std::max(m_right[y], x);
+            }
+        }
+    }
+
+    /// Rows that part lines of text whose letters touch, which Tesseract would read as one line.
+    std::vector<int> valleys(int lowest) const
+    {
+        std::vector<int> found;
+        for (auto start = m_ink.begin(); start != m_ink.end();) {
+            const auto end = std::find(start, m_ink.end(), 0.0);
+            split(int(start - m_ink.begin()), int(end - m_ink.begin()), lowest, found);
+            start = end == m_ink.end() ? end : end + 1;
+        }
+        return found;
+    }
+
+private:
+    void split(int start, int end, int lowest, std::vector<int>& found) const
+    {
+        if (end - start < 2 * lowest + 1)
+            return;
+        const auto middle =
+            std::ranges::min_element(m_ink.begin() + start + lowest, m_ink.begin() + end - lowest);
+        const int valley = int(middle - m_ink.begin());
+        const double lines = std::min(median(start, valley), median(valley + 1, end));
+        const int width = *std::max_element(m_right.begin() + start, m_right.begin() + end) -
+                          *std::min_element(m_left.begin() + start, m_left.begin() + end);
+        if (*middle > valleyShare * lines ||
+            width < leastLettersPerLine * std::max(valley - start, end - valley))
+            return;
+        found.push_back(valley);
+        split(start, valley, lowest, found);
+        split(valley + 1, end, lowest, found);
+    }
+
+    double median(int start, int end) const
+    {
+        std::vector<double> inks(m_ink.begin() + start, m_ink.begin() + end);
+        std::ranges::nth_element(inks, inks.begin() + inks.size() / 2);
+        return inks[inks.size() / 2];
+    }
+
+    std::vector<double> m_ink;
+    std::vector<int> m_left;
+    std::vector<int> m_right;
+};
+
 QImage enlarged(const QImage& gray)
 {
     const double largest = std::sqrt(mostPixels / (double(gray.width()) * gray.height()));
@@ -115,7 +186,7 @@ QImage enlarged(const QImage& gray)
 /// Adds nothing for an image of one shade.
 void addPage(QList<TesseractPage>& pages, const QImage& original)
 {
-    const QImage gray = enlarged(original);
+    QImage gray = enlarged(original);
     const Histogram histogram(gray);
     const int darkest = histogram.shadeAt(0);
     const int lightest = histogram.shadeAt(1);
@@ -124,6 +195,17 @@ void addPage(QList<TesseractPage>& pages, const QImage& original)
 
     // The ink becomes black and the paper white, whichever of them was the darker.
     const bool isPaperDark = histogram.paper() - darkest < lightest - histogram.paper();
+    // Found at the screen's resolution, where the rows between lines are still their faintest.
+    const int paper = Histogram(original).paper();
+    const double factor = double(gray.height()) / original.height();
+    const uchar paperShade = uchar(isPaperDark ? darkest : lightest);
+    for (const int valley :
+         InkProfile(original, paper).valleys(qRound(lowestLine * original.devicePixelRatio()))) {
+        const int below = std::min(int(std::ceil((valley + 1) * factor)), gray.height());
+        for (int y = int(valley * factor); y < below; ++y)
+            std::ranges::fill(std::span(gray.scanLine(y), std::size_t(gray.width())), paperShade);
+    }
+
     std::array<char, white + 1> printed{};
     for (int shade = darkest; shade <= lightest; ++shade) {
         const double lightness =

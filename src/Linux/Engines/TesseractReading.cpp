@@ -20,6 +20,8 @@ enum Column {
 constexpr int lineLevel = 4;
 constexpr int wordLevel = 5;
 constexpr QLatin1String wide(R"([\p{Han}\x{3000}-\x{30FF}\x{FF00}-\x{FFEF}])");
+/// Chinese text quotes with the Western curly marks, which are set without a space around them.
+constexpr QLatin1String quote(R"([\x{2018}\x{2019}\x{201C}\x{201D}])");
 
 struct Line {
     QRectF box;
@@ -37,14 +39,18 @@ QRectF fractionOf(const QRectF& content, const QRectF& box)
 /// Tesseract sets Chinese and Japanese out as if they were written in words, with Western punctuation.
 QString joined(const QStringList& words)
 {
-    static const QRegularExpression spaceWithin("(?<=" + wide + ") (?=" + wide + ")");
+    static const QRegularExpression spaceWithin("(?<=" + wide + ") (?=" + wide + "|" + quote +
+                                                ")|(?<=" + quote + ") (?=" + wide + ")");
     static const QRegularExpression narrowMark("(?<=" + wide + ") ?([,:;!?]) ?");
+    // Not a decimal point or an ellipsis.
+    static const QRegularExpression fullStop("(?<=" + wide + ") ?\\.(?![.\\d])");
     constexpr int toFullWidth = 0xFF00 - 0x20;
 
     QString text = words.join(' ');
     for (auto mark = narrowMark.match(text); mark.hasMatch(); mark = narrowMark.match(text))
         text.replace(mark.capturedStart(), mark.capturedLength(),
                      QChar(mark.captured(1).front().unicode() + toFullWidth));
+    text.replace(fullStop, QString(QChar(0x3002)));
     return text.remove(spaceWithin);
 }
 
