@@ -15,6 +15,9 @@ struct TesseractLanguage {
     const char* code;
     const char* model;
     Script script;
+    /// A model of the whole script, which reads some typefaces better than the language's own; none if it is
+    /// not installed. Both are tried, and the more confident reading is kept.
+    const char* scriptModel = nullptr;
 };
 
 /// Runs the `tesseract` command and yields its output. Throws OCRError.

@@ -20,8 +20,8 @@ constexpr TesseractLanguage knownLanguages[] = {
     {"it-IT", "it", "ita", latin},
     {"pt-BR", "pt", "por", latin},
     {"uk-UA", "uk", "ukr", cyrillic},
-    {"zh-Hans", "zh-Hans", "chi_sim", ideographic},
-    {"ja", "ja", "jpn", ideographic},
+    {"zh-Hans", "zh-Hans", "chi_sim", ideographic, "HanS"},
+    {"ja", "ja", "jpn", ideographic, "Japanese"},
 };
 
 QStringList firstModelsOf(const QStringList& identifiers, const QList<TesseractLanguage>& installed)
@@ -69,9 +69,14 @@ Task<QList<TesseractLanguage>> TesseractRecognizer::installedLanguages(std::stop
         const QByteArray list = co_await runTesseract({"--list-langs"}, {}, stop);
         m_modelFolder = QString::fromUtf8(list).section('"', 1, 1);
     }
+    const auto isInstalled = [this](const char* model) {
+        return QFileInfo::exists(*m_modelFolder + '/' + model + ".traineddata");
+    };
     QList<TesseractLanguage> installed;
-    for (const TesseractLanguage& language : knownLanguages) {
-        if (QFileInfo::exists(*m_modelFolder + '/' + language.model + ".traineddata"))
+    for (TesseractLanguage language : knownLanguages) {
+        if (language.scriptModel && !isInstalled(language.scriptModel))
+            language.scriptModel = nullptr;
+        if (isInstalled(language.model))
             installed.append(language);
     }
     co_return installed;

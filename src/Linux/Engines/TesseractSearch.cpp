@@ -143,8 +143,12 @@ private:
     {
         QList<QStringList> modelSets;
         for (const Language& language : m_installed) {
-            if (language.script == script && !m_tried.contains(language.model))
+            if (language.script != script)
+                continue;
+            if (!m_tried.contains(language.model))
                 modelSets.append(modelsFor(language));
+            if (language.scriptModel && !m_tried.contains(language.scriptModel))
+                modelSets.append({language.scriptModel});
         }
         return modelSets;
     }
