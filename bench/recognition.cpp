@@ -35,8 +35,6 @@ struct Options {
 constexpr int linesPerImage = 2;
 constexpr int smallest = 12;
 constexpr int largest = 18;
-/// Recognitions at once; each may run several engines side by side.
-constexpr int lanes = 2;
 
 struct Case {
     TextStyle style;
@@ -60,29 +58,26 @@ qsizetype editDistance(const QString& from, const QString& to)
     return costs.last();
 }
 
-/// Every face at every size, on light and on dark, each with other lines of the sample.
+/// Every face at every size, on light and on dark by turns, each with other lines of the sample.
 QList<Case> casesOf(const QStringList& sentences, const Faces& faces)
 {
     QList<Case> cases;
-    for (const QString& family : faces.families) {
+    for (qsizetype face = 0; face < faces.families.size(); ++face) {
         for (int size = smallest; size <= largest; ++size) {
-            for (const bool isDark : {false, true}) {
-                Case next{.style = {family, size, isDark}};
-                for (int line = 0; line < linesPerImage; ++line)
-                    next.lines.append(sentences[(cases.size() + line) % sentences.size()]);
-                cases.append(next);
-            }
+            Case next{.style = {faces.families[face], size, (size + face) % 2 == 1}};
+            for (int line = 0; line < linesPerImage; ++line)
+                next.lines.append(sentences[(cases.size() + line) % sentences.size()]);
+            cases.append(next);
         }
     }
     return cases;
 }
 
-Task<> readAll(QList<Case>& cases, qsizetype& next)
+Task<> readEach(QList<Case>& cases)
 {
     TesseractRecognizer recognizer;
     VisionOCREngine engine(recognizer, std::make_shared<HunspellChecker>);
-    while (next < cases.size()) {
-        Case& current = cases[next++];
+    for (Case& current : cases) {
         try {
             current.reading =
                 (co_await engine.recognizeText(renderText(current.lines, current.style), {})).text;
@@ -92,16 +87,13 @@ Task<> readAll(QList<Case>& cases, qsizetype& next)
     }
 }
 
+/// One image at a time, as a recognition of Chinese or Japanese already runs five engines side by side.
 void readAll(QList<Case>& cases)
 {
-    qsizetype next = 0;
-    std::vector<Outcome<>> runs;
-    for (int lane = 0; lane < lanes; ++lane)
-        runs.emplace_back(readAll(cases, next));
-    if (!waitUntil([&runs] { return std::ranges::all_of(runs, &Outcome<>::isDone); }, 1h))
+    const Outcome<> run(readEach(cases));
+    if (!waitUntil([&run] { return run.isDone(); }, 1h))
         throw std::runtime_error("recognition never finished");
-    for (const Outcome<>& run : runs)
-        run.get();
+    run.get();
 }
 
 double errorPercent(const QList<Case>& cases)
