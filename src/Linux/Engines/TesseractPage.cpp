@@ -186,7 +186,7 @@ QImage enlarged(const QImage& gray)
 /// Adds nothing for an image of one shade.
 void addPage(QList<TesseractPage>& pages, const QImage& original)
 {
-    QImage gray = enlarged(original);
+    const QImage gray = enlarged(original);
     const Histogram histogram(gray);
     const int darkest = histogram.shadeAt(0);
     const int lightest = histogram.shadeAt(1);
@@ -195,17 +195,6 @@ void addPage(QList<TesseractPage>& pages, const QImage& original)
 
     // The ink becomes black and the paper white, whichever of them was the darker.
     const bool isPaperDark = histogram.paper() - darkest < lightest - histogram.paper();
-    // Found at the screen's resolution, where the rows between lines are still their faintest.
-    const int paper = Histogram(original).paper();
-    const double factor = double(gray.height()) / original.height();
-    const uchar paperShade = uchar(isPaperDark ? darkest : lightest);
-    for (const int valley :
-         InkProfile(original, paper).valleys(qRound(lowestLine * original.devicePixelRatio()))) {
-        const int below = std::min(int(std::ceil((valley + 1) * factor)), gray.height());
-        for (int y = int(valley * factor); y < below; ++y)
-            std::ranges::fill(std::span(gray.scanLine(y), std::size_t(gray.width())), paperShade);
-    }
-
     std::array<char, white + 1> printed{};
     for (int shade = darkest; shade <= lightest; ++shade) {
         const double lightness =
@@ -213,14 +202,26 @@ void addPage(QList<TesseractPage>& pages, const QImage& original)
         printed[shade] = char(uchar(white * std::pow(lightness, hairlineDarkening)));
     }
 
-    const QSize size = gray.size().grownBy({margin, margin, margin, margin});
+    // Lines whose letters touch are moved apart, where the rows between them are faintest: at the screen's
+    // resolution. Cutting there instead would cut off the letters' ends.
+    const double factor = double(gray.height()) / original.height();
+    const int spread = qRound(2 * factor);
+    std::vector<int> cuts;
+    for (const int valley : InkProfile(original, Histogram(original).paper())
+                                .valleys(qRound(lowestLine * original.devicePixelRatio())))
+        cuts.push_back(qRound((valley + 0.5) * factor));
+    std::ranges::sort(cuts);
+
+    const QSize content(gray.width(), gray.height() + spread * int(cuts.size()));
+    const QSize size = content.grownBy({margin, margin, margin, margin});
     QByteArray pixels(qsizetype(size.width()) * size.height(), char(white));
-    for (int y = 0; y < gray.height(); ++y) {
-        std::ranges::transform(row(gray, y), pixels.data() + qsizetype(y + margin) * size.width() + margin,
+    for (int y = 0, top = margin; y < gray.height(); ++y, ++top) {
+        top += spread * int(std::ranges::count(cuts, y));
+        std::ranges::transform(row(gray, y), pixels.data() + qsizetype(top) * size.width() + margin,
                                [&printed](uchar shade) { return printed[shade]; });
     }
     pages.append({.file = QString("P5 %1 %2 255\n").arg(size.width()).arg(size.height()).toLatin1() + pixels,
-                  .content = {QPoint(margin, margin), gray.size()}});
+                  .content = {QPoint(margin, margin), content}});
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace quillory {
 struct TesseractPage {
     /// A binary PGM file.
     QByteArray file;
-    /// Where the image lies on the page.
+    /// Where the image lies on the page, a little taller than it where lines that touched were moved apart.
     QRect content;
 
     /// The image as it is, unless it is all one shade. If it has more than one background (buttons, a
