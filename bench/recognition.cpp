@@ -35,6 +35,8 @@ struct Options {
 constexpr int linesPerImage = 2;
 constexpr int smallest = 12;
 constexpr int largest = 18;
+/// Of each timing, whose median counts: the machine may be busy.
+constexpr int timedRuns = 3;
 
 struct Case {
     TextStyle style;
@@ -128,7 +130,7 @@ double bareMs(const QImage& image)
 {
     QBuffer png;
     image.save(&png, "PNG");
-    return medianMs(1, [&] { callBare("tesseract", {"-", "-", "-l", "eng+rus"}, png.data()); });
+    return medianMs(timedRuns, [&] { callBare("tesseract", {"-", "-", "-l", "eng+rus"}, png.data()); });
 }
 
 /// One line at each size, against the engine reading the same image with the first models alone.
@@ -140,7 +142,8 @@ double lineTimeRatio(const QStringList& sentences, const Faces& faces)
     for (int size = smallest; size <= largest; ++size) {
         const QImage image = renderText({sentences[size % sentences.size()]},
                                         {faces.families[size % faces.families.size()], size, size % 2 == 0});
-        const double ms = medianMs(1, [&] { await(engine.recognizeText(image, {})); });
+        // A copy, which the engine has not read yet.
+        const double ms = medianMs(timedRuns, [&] { await(engine.recognizeText(image.copy(), {})); });
         ratios.push_back(ms / bareMs(image));
     }
     return median(ratios);
