@@ -1,5 +1,7 @@
 #include "Linux/Desktop/SystemKeychainClient.h"
 
+#include "Linux/Desktop/SecretServiceSearch.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -194,6 +196,8 @@ Value secretValue(const QByteArray& data)
 KeychainClient::Match SystemKeychainClient::copyMatching(const KeychainQuery& query,
                                                          const std::stop_token& stop)
 {
+    if (const auto absence = absenceOfItem(query, stop, m_timeout))
+        return {*absence, std::nullopt};
     std::optional<QByteArray> data;
     const auto read = [&data](const Visit& visit) {
         const Items items = visit.items();
