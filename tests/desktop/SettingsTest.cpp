@@ -194,9 +194,13 @@ TEST_P(SettingsOnASmallScreen, TheWindowFitsAbovePanelAndItsLastRowScrollsIntoVi
     TestProcess& panel = startPanel();
     program.launchWithSettings();
     // Its content above the panel, once the window manager's frame is known, and its title bar on the screen.
+    // Until the window manager has framed it, the window may stand at the top of the screen.
     QRect window;
-    EXPECT_TRUE(waitUntil([&] { return (window = program.settingsWindow()->geometry).bottom() < 680; }));
-    EXPECT_GT(window.top(), 0);
+    EXPECT_TRUE(waitUntil([&] {
+        window = program.settingsWindow()->geometry;
+        return window.top() > 0 && window.bottom() < 680;
+    })) << window.top()
+        << ' ' << window.bottom();
     EXPECT_EQ(window.width(), 800);
 
     reader.press("page tab", "Translation");
