@@ -19,10 +19,28 @@ function(quillory_floor name)
     file(CREATE_LINK ${folder} ${exported}/${name} SYMBOLIC)
 
     quillory_sources(sources ${folder})
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/Modules/")
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${name} PUBLIC ${exported})
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_precompile_headers(${name} PRIVATE <QtCore/QtCore> <QCoro/QCoroTask>)
+endfunction()
+
+# quillory_module(<name> <Folder> <libraries>...) makes src/Linux/Modules/<Folder> a module that the program
+# opens only when it needs it, so that the libraries behind it stay out of the runs that don't. It uses
+# the floors' headers alone, and the program finds it in lib/quillory.
+function(quillory_module name folder)
+    quillory_sources(sources ${PROJECT_SOURCE_DIR}/src/Linux/Modules/${folder})
+    add_library(${name} MODULE ${sources})
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/quillory)
+    file(GLOB floors ${PROJECT_BINARY_DIR}/floors/*)
+    target_include_directories(${name} PRIVATE ${floors})
+    target_link_libraries(${name} PRIVATE Qt6::Core ${ARGN})
+    # A sanitized module leaves the sanitizer's own functions to the program.
+    if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
+    target_link_options(${name} PRIVATE -Wl,--as-needed)
+    add_dependencies(Linux ${name})
 endfunction()

@@ -3,6 +3,7 @@ set(id app.quillory.Quillory)
 set(icons share/icons/hicolor)
 
 install(TARGETS quillory quillory-speech quillory-clipboard DESTINATION bin)
+install(TARGETS quillory-secret-service quillory-release-archive DESTINATION lib/quillory)
 install(FILES resources/images/BrandMark.svg DESTINATION ${icons}/scalable/apps RENAME ${id}.svg)
 install(FILES resources/images/MenuBarMark.svg DESTINATION ${icons}/symbolic/apps RENAME ${id}-symbolic.svg)
 

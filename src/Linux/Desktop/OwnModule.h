@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace quillory {
+
+/// Finds `function` in one of Quillory's own modules, lib/quillory/MODULE.so in the installation. A module
+/// holds what only some runs need, so that the libraries behind it are loaded only then; once open, it stays.
+/// Null, with the reason on standard error, where the module can't be had.
+void* ownModuleSymbol(const QString& module, const char* function);
+
+template <class Function>
+Function* ownModuleFunction(const QString& module, const char* function)
+{
+    return reinterpret_cast<Function*>(ownModuleSymbol(module, function));
+}
+
+} // namespace quillory
