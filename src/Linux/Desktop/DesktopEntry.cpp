@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 
 namespace quillory {
 
@@ -63,8 +62,13 @@ QString DesktopEntry::escaped(QString text)
 
 QString DesktopEntry::escapedCommand(const QString& path)
 {
-    static const QRegularExpression specialInQuotes(R"((["`$\\]))");
-    return escaped('"' + QString(path).replace(specialInQuotes, R"(\\1)").replace('%', "%%") + '"');
+    QString quoted = "\"";
+    for (const QChar character : path) {
+        if (QStringView(u"\"`$\\").contains(character))
+            quoted.append('\\');
+        quoted.append(character == '%' ? QString("%%") : QString(character));
+    }
+    return escaped(quoted + '"');
 }
 
 QString DesktopEntry::programName() const
