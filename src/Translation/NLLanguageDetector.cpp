@@ -66,7 +66,11 @@ DetectedLanguageResult NLLanguageDetector::choose(const QString& text,
                                                   const QList<LanguageCode>& preferred) const
 {
     DetectedLanguageResult top = clearWinner(ranked, confident);
-    if (!SingleWordDetector::isSingleWord(text, ranked.first().language))
+    // What follows for a single word only lowers the thresholds, or asks again for a winner that cannot be
+    // selected. A clear winner that can be selected stands without splitting the text into words, which
+    // takes a dictionary in scripts written without spaces.
+    const bool isSelectable = top && fromRawValue<TranslationLanguage>(top->rawValue);
+    if (isSelectable || !SingleWordDetector::isSingleWord(text, ranked.first().language))
         return top;
 
     // The vowel signs of Hindi and Thai are marks, and count as letters.
@@ -78,8 +82,7 @@ DetectedLanguageResult NLLanguageDetector::choose(const QString& text,
         return likely ? likely : onlyPlausible(among(ranked, preferred));
     }
 
-    const bool isSelectable = top && fromRawValue<TranslationLanguage>(top->rawValue);
-    if (isSelectable || letters < 2 || preferred.isEmpty())
+    if (letters < 2 || preferred.isEmpty())
         return top;
     const DetectedLanguageResult constrained =
         clearWinner(among(m_recognizer(text, 2, preferred), preferred), confident);

@@ -16,7 +16,8 @@ bool SingleWordDetector::isSingleWord(const QString& text, const std::optional<L
         return false;
 
     const bool isGiven = language && !language->isAutomatic();
-    return WordTokenizer::words(word, isGiven ? language : LanguageRecognizer::dominantLanguage(word))
+    // A second word settles it.
+    return WordTokenizer::words(word, isGiven ? language : LanguageRecognizer::dominantLanguage(word), 2)
                .size() == 1;
 }
 

@@ -33,25 +33,30 @@ QChar::Script dominantScript(const std::u32string& scalars)
 
 ScriptSample ScriptSample::of(const QString& text)
 {
-    const std::u32string scalars =
-        unicode::scalars(text.left(longestSample).normalized(QString::NormalizationForm_C));
+    const QString composed = text.left(longestSample).normalized(QString::NormalizationForm_C);
+    const std::u32string scalars = unicode::scalars(composed);
     const QChar::Script dominant = dominantScript(scalars);
 
-    std::u32string words;
-    words.reserve(scalars.size() + 1);
-    const auto endWord = [&words] {
-        if (!words.empty() && words.back() != U' ')
-            words += U' ';
+    // Written in place, as converting from UTF-32 or appending to a QString costs more than the rest of the
+    // loop. Each scalar gives at most two units, and the last word one more for its space.
+    QString words(2 * std::ssize(scalars) + 1, Qt::Uninitialized);
+    QChar* const begin = words.data();
+    QChar* end = begin;
+    const auto endWord = [&] {
+        if (end != begin && end[-1] != u' ')
+            *end++ = u' ';
     };
     for (const char32_t scalar : scalars) {
         const QChar::Script script = QChar::script(scalar);
-        if (script == dominant && (QChar::isLetter(scalar) || QChar::isMark(scalar)))
-            words += QChar::toLower(scalar);
-        else if (script != QChar::Script_Inherited) // A stress mark does not split a word.
+        if (script == dominant && (QChar::isLetter(scalar) || QChar::isMark(scalar))) {
+            const auto units = QChar::fromUcs4(QChar::toLower(scalar));
+            end = std::ranges::copy(units, end).out;
+        } else if (script != QChar::Script_Inherited) // A stress mark does not split a word.
             endWord();
     }
     endWord();
-    return {dominant, QString::fromStdU32String(words)};
+    words.truncate(end - begin);
+    return {dominant, words};
 }
 
 } // namespace quillory
