@@ -7,11 +7,16 @@
 
 #include <array>
 #include <cstdio>
+#include <malloc.h>
 
 using namespace quillory;
 
 int main(int, char** argv)
 {
+    // One heap for all threads. Most of ours wait idle and allocate little, and the allocator would give each
+    // its own heap, whose top it never hands back.
+    mallopt(M_ARENA_MAX, 1);
+
     // Qt would abort, with advice about reinstalling.
     if (!XcbConnection::canOpenDisplay()) {
         std::fputs("Quillory needs an X11 display, and none could be opened. Check DISPLAY.\n", stderr);
