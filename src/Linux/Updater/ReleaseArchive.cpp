@@ -8,6 +8,7 @@ namespace quillory {
 
 namespace {
 
+/// Without its module the installation is broken, and no update can be checked or unpacked.
 template <class Function>
 Function& entry(const char* function)
 {
