@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 #include "Linux/X11/XcbConnection.h"
 #include "Platform/BundleInfo.h"
+#include "Support/Worker.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,6 +36,7 @@ int main(int, char** argv)
     const QApplication application(count, arguments.data());
     QApplication::setWindowIcon(QIcon(":/images/BrandMark.svg"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QThreadPool::globalInstance()->setExpiryTimeout(int(idleWorkerLifetime.count()));
 
     return AppDelegate().run();
 }

@@ -9,6 +9,11 @@
 
 namespace quillory {
 
+/// How long a worker thread waits for more work before it ends. Qt keeps one for 30 s, and with it the memory
+/// it last used, while the program spends most of its life idle. Starting a thread costs far less than the
+/// work that follows.
+constexpr std::chrono::milliseconds idleWorkerLifetime{1000};
+
 /// Runs blocking `work` on a thread of `pool` and yields its result, or its error, on the main thread.
 /// Cancelling ends the wait but not the work, so `work` must own what it uses.
 template <class Work, class T = std::invoke_result_t<Work>>
@@ -33,7 +38,11 @@ Task<T> runOnWorker(Work work, std::stop_token stop, QThreadPool& pool = *QThrea
 /// Runs blocking jobs off the main thread, one at a time and in order. Its destructor finishes them.
 class SerialQueue {
 public:
-    SerialQueue() { m_pool.setMaxThreadCount(1); }
+    SerialQueue()
+    {
+        m_pool.setMaxThreadCount(1);
+        m_pool.setExpiryTimeout(int(idleWorkerLifetime.count()));
+    }
 
     void post(std::function<void()> job) { m_pool.start(std::move(job)); }
     template <class Work>
