@@ -3,9 +3,9 @@
 #include "Linux/Desktop/FreedMemory.h"
 #include "Platform/Language/LanguageRecognizer.h"
 #include "Platform/LocaleNames.h"
+#include "Presentation/Display/FirstFrame.h"
 #include "Translation/OnDevice/AppleTranslationService.h"
 
-#include <QTimer>
 #include <QWindow>
 
 namespace quillory {
@@ -41,32 +41,6 @@ AppEnvironment::AppEnvironment()
             m_backgroundTasks.start([](std::stop_token) -> Task<> { co_return returnFreedMemory(); });
     });
 }
-
-namespace {
-
-/// Runs `work` on the turn after the window's first frame has reached the screen.
-void afterFirstFrame(QWindow& window, std::function<void()> work)
-{
-    struct Watcher : QObject {
-        std::function<void()> work;
-        bool eventFilter(QObject* window, QEvent* event) override
-        {
-            // An exposure is painted there and then, so the timer goes off once that frame is out.
-            if (event->type() == QEvent::Expose && static_cast<QWindow*>(window)->isExposed()) {
-                QTimer::singleShot(0, window, std::move(work));
-                deleteLater();
-                window->removeEventFilter(this);
-            }
-            return false;
-        }
-    };
-    auto* watcher = new Watcher;
-    watcher->setParent(&window);
-    watcher->work = std::move(work);
-    window.installEventFilter(watcher);
-}
-
-} // namespace
 
 void AppEnvironment::start()
 {

@@ -1,5 +1,7 @@
 #include "Presentation/Settings/SettingsWindowController.h"
 
+#include "Presentation/Display/FirstFrame.h"
+#include "Presentation/Settings/Exclusions/ApplicationIcon.h"
 #include "Presentation/Settings/SettingsView.h"
 #include "Settings/Localization/LanguageStore.h"
 #include "System/LoginItem/LoginItemService.h"
@@ -32,7 +34,10 @@ void SettingsWindowController::show(std::optional<SettingsSection> section, bool
     m_navigation.select(section);
     refreshSystemState();
     m_window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    const bool isFirstShowing = !m_window->windowHandle();
     m_window->showNormal();
+    if (isFirstShowing)
+        afterFirstFrame(*m_window->windowHandle(), &ApplicationIcon::prepareThemes);
     m_window->raise();
     if (activate)
         m_window->activateWindow();

@@ -15,6 +15,11 @@ ApplicationIcon::ApplicationIcon(QString icon, QString name, int side)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void ApplicationIcon::prepareThemes()
+{
+    QIcon::hasThemeIcon("application-x-executable");
+}
+
 void ApplicationIcon::paintEvent(QPaintEvent*)
 {
     if (!m_icon) {

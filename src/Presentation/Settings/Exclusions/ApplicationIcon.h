@@ -12,6 +12,11 @@ public:
     /// `icon` is a name in the icon theme or a file; `name` gives the initial.
     ApplicationIcon(QString icon, QString name, int side);
 
+    /// Reads the icon themes, which the process's first lookup in them does. That takes longer than a whole
+    /// page of settings (the index of every theme and of those it inherits), so it is done while idle rather
+    /// than in the first painting of a list of programs.
+    static void prepareThemes();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
