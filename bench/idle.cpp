@@ -24,8 +24,11 @@ double statusField(const QString& folder, const QString& name)
     return QRegularExpression("\\n" + name + ":\\s*(\\d+)").match(status).captured(1).toDouble();
 }
 
-double residentMiB(qint64 pid)
+/// Once the program is at rest: its window leaves before the log is written and the freed memory is handed
+/// back.
+double residentMiBAtRest(qint64 pid)
 {
+    QTest::qWait(1000);
     return statusField(QString("/proc/%1").arg(pid), "VmRSS") / 1024;
 }
 
@@ -70,7 +73,7 @@ double bareResidentMiB()
         bare.desktop.waitForWindow(BareProgram::panelTitle);
         bare.desktop.press("alt+a");
     }
-    return residentMiB(bare.window.pid);
+    return residentMiBAtRest(bare.window.pid);
 }
 
 /// Each text is new, so that nothing can be answered from a cache.
@@ -85,9 +88,7 @@ double residentMiBAfterTranslating(RunningProgram& program, int first, int last)
             program.desktop.press("Escape");
     }
     program.closeHUD();
-    // At rest: the window leaves before the log is written and the freed memory is handed back.
-    QTest::qWait(1000);
-    return residentMiB(program.process().pid());
+    return residentMiBAtRest(program.process().pid());
 }
 
 } // namespace
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
         program.closeHUD();
     }
     figures.atMost(QString("Resident after ten openings (bare Qt: %1 MiB)").arg(yardstick, 0, 'f', 1),
-                   residentMiB(pid), 1.5 * yardstick, "MiB");
+                   residentMiBAtRest(pid), 1.5 * yardstick, "MiB");
 
     program.desktop.press("alt+F4");
     // Late, as trays often are at login. Its item shows whether a password field has the keyboard.
