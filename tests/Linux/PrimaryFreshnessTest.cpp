@@ -4,9 +4,33 @@
 #include "support/Testing.h"
 
 #include <QLineEdit>
+#include <QProcess>
 
 namespace quillory {
 namespace {
+
+/// A terminal that shows two lines.
+XWindow openTerminal(PrivateDesktop& desktop, const QString& title)
+{
+    // A user clicks more slowly than xdotool, whose clicks must not make a double click.
+    return desktop.open(title, "xterm",
+                        {"-T", title, "-xrm", "*multiClickTime: 1", "-e", "sh", "-c",
+                         R"(printf '%s\n%s\n' "$0" "$1"; exec cat)", "first line", "second line"});
+}
+
+/// Drags across a line of the terminal, and waits until PRIMARY holds it.
+[[nodiscard]] bool selectLine(PrivateDesktop& desktop, const XWindow& terminal, int row,
+                              const QByteArray& line)
+{
+    desktop.movePointer(terminal.geometry.topLeft() + QPoint(2, 8 + row * 13));
+    desktop.xdotool({"mousedown", "1", "mousemove_relative", "400", "0", "mouseup", "1"});
+    return waitUntil([&] { return paste(desktop, "UTF8_STRING", "primary").startsWith(line); });
+}
+
+QPoint blankPartOf(const XWindow& terminal)
+{
+    return terminal.geometry.topLeft() + QPoint(100, 80);
+}
 
 TEST(PrimaryFreshness, CountsOnlyThePressesThatReachTheOwner)
 {
@@ -22,19 +46,10 @@ TEST(PrimaryFreshness, CountsOnlyThePressesThatReachTheOwner)
         return hotKeys.isHotKey(key, modifiers);
     };
 
-    // A user clicks more slowly than xdotool, whose clicks must not make a double click.
-    const XWindow terminal =
-        desktop.open("XTerm", "xterm",
-                     {"-xrm", "*multiClickTime: 1", "-e", "sh", "-c",
-                      R"(printf '%s\n%s\n' "$0" "$1"; exec cat)", "first line", "second line"});
+    const XWindow terminal = openTerminal(desktop, "terminal");
     const auto isCurrent = [&] { return freshness.isCurrentFor(terminal.pid); };
-    const auto selectLine = [&](int row, const QByteArray& line) {
-        desktop.movePointer(terminal.geometry.topLeft() + QPoint(2, 8 + row * 13));
-        desktop.xdotool({"mousedown", "1", "mousemove_relative", "400", "0", "mouseup", "1"});
-        return waitUntil(
-            [&] { return isCurrent() && paste(desktop, "UTF8_STRING", "primary").startsWith(line); });
-    };
-    ASSERT_TRUE(selectLine(0, "first line"));
+    ASSERT_TRUE(selectLine(desktop, terminal, 0, "first line"));
+    EXPECT_TRUE(isCurrent());
 
     // Modifiers, our shortcut and the wheel leave the selection alone.
     desktop.press("shift ctrl alt+d");
@@ -57,9 +72,60 @@ TEST(PrimaryFreshness, CountsOnlyThePressesThatReachTheOwner)
     // A click reaches the terminal, and so does the shortcut's key alone.
     desktop.click(terminal.geometry.center());
     EXPECT_FALSE(isCurrent());
-    ASSERT_TRUE(selectLine(1, "second line"));
+    ASSERT_TRUE(selectLine(desktop, terminal, 1, "second line"));
+    EXPECT_TRUE(isCurrent());
     desktop.press("d");
     EXPECT_FALSE(isCurrent());
+}
+
+TEST(PrimaryFreshness, CountsWhatItCannotKnowAgainstPrimary)
+{
+    PrivateDesktop& desktop = testDesktop();
+    SteadyClock clock;
+    const XWindow terminal = openTerminal(desktop, "terminal");
+    ASSERT_TRUE(selectLine(desktop, terminal, 0, "first line"));
+
+    // Nothing tells whether a press took the highlight away before we began to listen, as after a restart.
+    constexpr qsizetype keptProcesses = 2;
+    PrimaryFreshness freshness(clock, keptProcesses);
+    EXPECT_FALSE(freshness.isCurrentFor(terminal.pid));
+    ASSERT_TRUE(selectLine(desktop, terminal, 1, "second line"));
+    EXPECT_TRUE(freshness.isCurrentFor(terminal.pid));
+
+    // Once presses in other programs have pushed the terminal's out of the table, its press still counts.
+    desktop.click(blankPartOf(terminal));
+    for (const QString& title : {"another terminal", "a third terminal"}) {
+        const XWindow other = openTerminal(desktop, title);
+        desktop.click(blankPartOf(other));
+    }
+    EXPECT_FALSE(freshness.isCurrentFor(terminal.pid));
+    ASSERT_TRUE(selectLine(desktop, terminal, 0, "first line"));
+    EXPECT_TRUE(freshness.isCurrentFor(terminal.pid));
+}
+
+TEST(PrimaryFreshness, CountsAPressHandledLateAgainstEveryProgram)
+{
+    PrivateDesktop& desktop = testDesktop();
+    SteadyClock clock;
+    PrimaryFreshness freshness(clock);
+    const XWindow first = openTerminal(desktop, "first terminal");
+    const XWindow second = openTerminal(desktop, "second terminal");
+    ASSERT_TRUE(selectLine(desktop, first, 0, "first line"));
+    ASSERT_TRUE(freshness.isCurrentFor(first.pid));
+
+    // While nothing reads our events, a click clears the selection and the pointer moves on to another
+    // program. Where the click went can no longer be told when it is read.
+    const auto at = [](QPoint point) {
+        return QStringList{QString::number(point.x()), QString::number(point.y())};
+    };
+    ASSERT_EQ(QProcess::execute("xdotool", QStringList{"mousemove"} + at(blankPartOf(first)) +
+                                               QStringList{"click", "1", "mousemove"} +
+                                               at(second.geometry.center()) + QStringList{"sleep", "0.2"}),
+              0);
+    EXPECT_FALSE(freshness.isCurrentFor(first.pid));
+    EXPECT_FALSE(freshness.isCurrentFor(second.pid));
+    ASSERT_TRUE(selectLine(desktop, first, 1, "second line"));
+    EXPECT_TRUE(freshness.isCurrentFor(first.pid));
 }
 
 TEST(ServerMoment, OrdersAcrossTheWrapOfTheServersClock)

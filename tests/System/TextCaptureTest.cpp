@@ -188,6 +188,23 @@ TEST_F(ClipboardFallback, GivesUpAfterItsBudget)
     }
 }
 
+TEST_F(ClipboardFallback, RefusesAPasswordFieldsMaskAndRestores)
+{
+    // Tk copies the mask of a field shown with show='*', whatever character that is.
+    for (const QString mask : {"**************", "xxxxxxx", "\u2022\u2022\u2022\u2022"}) {
+        const auto outcome = capture();
+        pasteboard.copy(mask + "\n");
+        clock.advance(10ms);
+        EXPECT_EQ(outcome.error<TextCaptureError>(), protectedSource) << mask.toStdString();
+        EXPECT_EQ(pasteboard.text, "the user's");
+    }
+    // A word with a letter repeated is still a word.
+    const auto outcome = capture();
+    pasteboard.copy("xxx");
+    clock.advance(10ms);
+    EXPECT_EQ(outcome.get().text, "xxx");
+}
+
 TEST_F(ClipboardFallback, DistrustsTextThatWasReplacedWhileItWasRead)
 {
     const auto outcome = capture();

@@ -217,6 +217,23 @@ TEST_F(Selection, InAPasswordFieldIsNeverSent)
     EXPECT_TRUE(clipboardOwner.isRunning());
 }
 
+TEST_F(Selection, OfAPasswordFieldThatCopiesItsMaskIsNeverSent)
+{
+    // Tk hands out its mask both as PRIMARY and, sent the copy keystroke, on the clipboard.
+    TestProcess& clipboardOwner = ownRichClipboard(desktop, "precious");
+    const QByteArrayList before = richClipboard(desktop);
+    for (const QString mask : {"*", "x", "\u2022"}) {
+        openTkLogin(desktop, "hunter2hunter2", mask);
+        selectAll(desktop, mask.repeated(14));
+        desktop.press("alt+d");
+        EXPECT_EQ(awaitFailure(), Failure::protectedSource) << mask.toStdString();
+        program.closeHUD();
+    }
+    EXPECT_THAT(sent(), IsEmpty());
+    clipboardOwner.sendSignal(SIGKILL);
+    EXPECT_EQ(richClipboard(desktop), before);
+}
+
 TEST_F(Selection, InAWebPasswordFieldIsNeverSent)
 {
     TestProcess& clipboardOwner = ownSelection(desktop, "clipboard", "precious");

@@ -63,6 +63,22 @@ Gtk.main()
     return desktop.open("gtk-login", "/usr/bin/python3", {"-c", program, password, mask}, variables);
 }
 
+XWindow openTkLogin(PrivateDesktop& desktop, const QString& password, const QString& mask)
+{
+    const QString program = R"(
+import sys, tkinter
+window = tkinter.Tk(className="tk-login")
+window.title("tk-login")
+field = tkinter.Entry(window, show=sys.argv[2])
+field.insert(0, sys.argv[1])
+field.pack()
+field.focus_set()
+field.bind("<Control-a>", lambda event: field.select_range(0, "end") or "break")
+window.mainloop()
+)";
+    return desktop.open("tk-login", "/usr/bin/python3", {"-c", program, password, mask});
+}
+
 XWindow openWebLogin(PrivateDesktop& desktop, const QString& password, bool isOnAccessibilityBus)
 {
     QTemporaryDir folder(desktop.home() + "/chromium-XXXXXX");

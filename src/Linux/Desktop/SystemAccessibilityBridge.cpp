@@ -2,27 +2,13 @@
 
 #include "Linux/Desktop/SessionType.h"
 #include "Support/Worker.h"
-
-#include <algorithm>
+#include "System/TextCapture/MaskedPassword.h"
 
 namespace quillory {
 
 namespace {
 
 constexpr Duration elementLimit = 500ms;
-
-/// All that a password field that is not on the bus shows of its password. GTK and Tk let a program pick any
-/// character for it, so any one repeated counts: a text that is nothing else is rarely worth translating.
-bool isMaskedPassword(const QString& text)
-{
-    constexpr qsizetype shortestRepeat = 4;
-    const QList<uint> characters = text.toUcs4();
-    const bool isRepeat =
-        characters.size() >= shortestRepeat &&
-        std::ranges::all_of(characters, [&](uint character) { return character == characters.first(); });
-    return isRepeat ||
-           std::ranges::all_of(text, [](QChar character) { return QStringView(u"•●*").contains(character); });
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "Linux/X11/PrimaryFreshness.h"
 
+#include "Linux/X11/ClientMessaging.h"
+
 #include <algorithm>
 #include <xcb/xfixes.h>
 #include <xcb/xinput.h>
@@ -8,8 +10,9 @@ namespace quillory {
 
 namespace {
 
-/// Enough for every program that one uses in a day; the least recently pressed is forgotten first.
-constexpr qsizetype keptProcesses = 64;
+/// Within this a press is handled before the user can have moved the pointer to another window or the focus
+/// to another program: what we see then is where it went.
+constexpr Duration promptness = 50ms;
 
 /// Turning the wheel scrolls, and leaves the selection alone.
 bool isWheel(quint32 button)
@@ -19,12 +22,17 @@ bool isWheel(quint32 button)
 
 } // namespace
 
-PrimaryFreshness::PrimaryFreshness(Clock& clock)
+PrimaryFreshness::PrimaryFreshness(Clock& clock, qsizetype keptProcesses)
     : m_clock(clock)
+    , m_keptProcesses(keptProcesses)
     , m_primary(m_x.atom("PRIMARY"))
+    , m_timeWindow(makeHiddenWindow(m_x))
     , m_events(m_x.subscribe([this](const xcb_generic_event_t& event) { return handleEvent(event); }))
 {
     m_x.watchSelection(m_primary);
+    // Which lag counts as none is learnt from an event handled at once.
+    askServerTime();
+    m_x.catchUp();
     readModifierKeys();
     if (const auto keymap = m_x.reply(xcb_query_keymap_reply, xcb_query_keymap(m_x.get()))) {
         for (int key = 0; key < 256; ++key)
@@ -51,21 +59,37 @@ PrimaryFreshness::PrimaryFreshness(Clock& clock)
 bool PrimaryFreshness::isCurrentFor(qint64 processIdentifier)
 {
     // The press may have come just before the shortcut, whose event went to another connection.
+    askServerTime();
     m_x.catchUp();
-    const auto lastPress = m_lastPress.constFind(processIdentifier);
-    if (lastPress == m_lastPress.cend())
-        return true;
     return m_primarySet && m_primarySet->first == m_x.selectionOwner(m_primary) &&
-           m_primarySet->second.isAtOrAfter(*lastPress);
+           isAfterEveryPress(m_primarySet->second, processIdentifier);
+}
+
+bool PrimaryFreshness::isAfterEveryPress(const ServerMoment& moment, qint64 processIdentifier) const
+{
+    if (m_lastPressOfAnyProcess && !moment.isAtOrAfter(*m_lastPressOfAnyProcess))
+        return false;
+    const auto lastPress = m_lastPress.constFind(processIdentifier);
+    return lastPress == m_lastPress.cend() || moment.isAtOrAfter(*lastPress);
+}
+
+void PrimaryFreshness::askServerTime() const
+{
+    // Every change of a property is reported with the server's time, even one that adds nothing.
+    xcb_change_property(m_x.get(), XCB_PROP_MODE_APPEND, m_timeWindow, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        0, nullptr);
 }
 
 bool PrimaryFreshness::handleEvent(const xcb_generic_event_t& event)
 {
     if (m_x.isSelectionChange(event)) {
         const auto& change = eventAs<xcb_xfixes_selection_notify_event_t>(event);
+        m_lag.note(change.timestamp, m_clock.uptime());
         // The server's time of the change, not the one that the owner claims: some pass an old one.
         if (change.selection == m_primary && change.subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER)
             m_primarySet = {change.owner, heard(change.timestamp)};
+    } else if (eventType(event) == XCB_PROPERTY_NOTIFY) {
+        m_lag.note(eventAs<xcb_property_notify_event_t>(event).time, m_clock.uptime());
     } else if (eventType(event) == XCB_MAPPING_NOTIFY) {
         readModifierKeys();
     } else if (m_xinput && eventType(event) == XCB_GE_GENERIC) {
@@ -79,7 +103,7 @@ bool PrimaryFreshness::handleEvent(const xcb_generic_event_t& event)
         else if (raw.event_type == XCB_INPUT_RAW_KEY_RELEASE)
             m_heldModifierKeys.reset(xcb_keycode_t(raw.detail));
         else if (raw.event_type == XCB_INPUT_RAW_BUTTON_PRESS && !isWheel(raw.detail))
-            notePress(processUnderPointer(), raw.time);
+            notePress(PressedWith::pointer, raw.time);
     }
     return true;
 }
@@ -93,18 +117,36 @@ void PrimaryFreshness::handleKeyPress(xcb_keycode_t key, bool isRepeat, xcb_time
     // A held key counts once: Shift+Right held down keeps selecting.
     if (isRepeat || (isShortcut && isShortcut(key, heldModifiers())))
         return;
-    notePress(processWithKeyboard(), time);
+    notePress(PressedWith::keyboard, time);
 }
 
-void PrimaryFreshness::notePress(std::optional<qint64> processIdentifier, xcb_timestamp_t time)
+void PrimaryFreshness::notePress(PressedWith device, xcb_timestamp_t time)
 {
+    const ServerMoment press = heard(time);
+    // The focus and the pointer can be asked only as they are now. While our thread was held up they may
+    // have moved on from where the press went, and then it may have gone to any process.
+    if (m_lag.note(time, press.heardAt) > promptness) {
+        notePressOfEveryProcess(press);
+        return;
+    }
+    const std::optional<qint64> processIdentifier =
+        device == PressedWith::keyboard ? processWithKeyboard() : processUnderPointer();
     if (!processIdentifier)
         return;
-    if (m_lastPress.size() >= keptProcesses && !m_lastPress.contains(*processIdentifier)) {
-        m_lastPress.erase(std::ranges::min_element(m_lastPress.begin(), m_lastPress.end(), {},
-                                                   [](const ServerMoment& press) { return press.heardAt; }));
+    if (m_lastPress.size() >= m_keptProcesses && !m_lastPress.contains(*processIdentifier)) {
+        const auto oldest = std::ranges::min_element(m_lastPress.begin(), m_lastPress.end(), {},
+                                                     [](const ServerMoment& entry) { return entry.heardAt; });
+        // A process without an entry may be the one forgotten.
+        notePressOfEveryProcess(*oldest);
+        m_lastPress.erase(oldest);
     }
-    m_lastPress[*processIdentifier] = heard(time);
+    m_lastPress[*processIdentifier] = press;
+}
+
+void PrimaryFreshness::notePressOfEveryProcess(const ServerMoment& press)
+{
+    if (!m_lastPressOfAnyProcess || press.isAtOrAfter(*m_lastPressOfAnyProcess))
+        m_lastPressOfAnyProcess = press;
 }
 
 std::optional<qint64> PrimaryFreshness::processWithKeyboard() const

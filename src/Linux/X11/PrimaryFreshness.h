@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Linux/X11/EventLag.h"
 #include "Linux/X11/ServerMoment.h"
 #include "Linux/X11/XcbConnection.h"
 
@@ -13,25 +14,34 @@ namespace quillory {
 /// key has taken the highlight away, so it counts only when it was set after the last key or button press
 /// that reached its owner. Of a press nothing is kept but its time, under the process that got it; never
 /// which key or button it was.
+///
+/// What is not known counts against PRIMARY: a press before we began to listen, one that the table of
+/// processes has forgotten, and one handled too late to tell where it went.
 class PrimaryFreshness {
 public:
     /// Whether this key, pressed with these modifiers held, is one of our own shortcuts.
     using ShortcutTest = std::function<bool(xcb_keycode_t key, quint16 modifiers)>;
 
-    explicit PrimaryFreshness(Clock& clock);
+    /// Presses are kept for this many processes; the least recently pressed is forgotten first.
+    explicit PrimaryFreshness(Clock& clock, qsizetype keptProcesses = 64);
 
     /// The shortcut's press never reaches the program, so it does not count. Until this is set, every key
     /// press does.
     ShortcutTest isShortcut;
 
-    /// False when the process has had a press since PRIMARY was last set. Also true when it has had none
-    /// since we began to listen.
+    /// Whether PRIMARY was set, by the window that still owns it, since we began to listen and after every
+    /// press that may have reached the process.
     bool isCurrentFor(qint64 processIdentifier);
 
 private:
     bool handleEvent(const xcb_generic_event_t& event);
     void handleKeyPress(xcb_keycode_t key, bool isRepeat, xcb_timestamp_t time);
-    void notePress(std::optional<qint64> processIdentifier, xcb_timestamp_t time);
+    enum class PressedWith { keyboard, pointer };
+    void notePress(PressedWith device, xcb_timestamp_t time);
+    void notePressOfEveryProcess(const ServerMoment& press);
+    /// Has the server report its present time, which keeps the measure of lag true.
+    void askServerTime() const;
+    bool isAfterEveryPress(const ServerMoment& moment, qint64 processIdentifier) const;
     std::optional<qint64> processWithKeyboard() const;
     std::optional<qint64> processUnderPointer() const;
     /// Also the first window up from it that has one.
@@ -41,12 +51,18 @@ private:
     ServerMoment heard(xcb_timestamp_t serverTime) const { return {serverTime, m_clock.uptime()}; }
 
     Clock& m_clock;
+    qsizetype m_keptProcesses;
     XcbConnection m_x{XcbConnection::Kind::separate};
     const xcb_query_extension_reply_t* m_xinput = nullptr;
     xcb_atom_t m_primary;
     /// The window that was last given PRIMARY, and when. Nothing if that was before we listened.
     std::optional<std::pair<xcb_window_t, ServerMoment>> m_primarySet;
     QHash<qint64, ServerMoment> m_lastPress;
+    /// The last press that counts against every process: one that could not be charged to the process that
+    /// got it, or one that the table forgot.
+    std::optional<ServerMoment> m_lastPressOfAnyProcess;
+    EventLag m_lag;
+    xcb_window_t m_timeWindow;
     /// The modifier bits that each key makes; 0 for an ordinary key.
     std::array<quint8, 256> m_modifiersOfKey{};
     /// Which of the modifier keys are down, to tell the shortcut's press from the same key alone.

@@ -2,6 +2,7 @@
 
 #include "Support/Unicode.h"
 #include "System/TextCapture/CaptureTarget.h"
+#include "System/TextCapture/MaskedPassword.h"
 
 namespace quillory {
 
@@ -97,6 +98,9 @@ Task<QString> ClipboardFallbackService::awaitCopy(PasteboardSnapshot snapshot, s
         const std::optional<QString> text = co_await m_pasteboard.string(lifetime);
         if (text && !unicode::isBlank(*text) && m_pasteboard.changeCount() == count) {
             m_pasteboard.restore(snapshot, count);
+            // A password field that copies at all copies its mask, which would tell the password's length.
+            if (isMaskedPassword(text->trimmed()))
+                throw TextCaptureError::protectedSource;
             co_return text->trimmed();
         }
     } while (m_clock.uptime() <= lastPollStart);

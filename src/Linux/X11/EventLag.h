@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Support/Clock.h"
+
+#include <optional>
+#include <xcb/xproto.h>
+
+namespace quillory {
+
+/// How long after its time by the X server's clock an event is handled. The server's clock and ours need not
+/// agree, so the least difference between the two lately seen stands for an event handled at once.
+class EventLag {
+public:
+    /// Takes in an event's time, heard now, and returns how late it is handled.
+    Duration note(xcb_timestamp_t serverTime, Duration heardAt);
+
+private:
+    /// The least difference of the span before this one and of this one. Two clocks may drift apart, so the
+    /// least of long ago does not last.
+    struct Span {
+        Duration start{};
+        qint32 leastDifference = 0;
+    };
+    std::optional<Span> m_previous;
+    std::optional<Span> m_current;
+};
+
+} // namespace quillory
