@@ -158,6 +158,28 @@ TEST_F(StatusItemTest, TheExclusionTogglesExceptForAPasswordManager)
     EXPECT_FALSE(item(open(), "Disable Shortcuts in 1Password").isEnabled());
 }
 
+TEST_F(StatusItemTest, InATerminalTheExclusionTogglesTheEntryOfEveryTerminal)
+{
+    workspace.bringToFront(RunningApplication{12, "debian-xterm", "XTerm", 0, true});
+    const ExcludedApp own{"debian-xterm", "XTerm"};
+    const QList<ExcludedApp> others = ExcludedApp::defaults().sliced(2);
+    const std::tuple<QList<ExcludedApp>, QString, QList<ExcludedApp>> toggles[] = {
+        {ExcludedApp::defaults(), "*Disable Shortcuts in Terminals", others},
+        {others, "Disable Shortcuts in Terminals", others + QList{ExcludedApp::terminals()}},
+        {{own}, "*Disable Shortcuts in XTerm", {}},
+        {{own, ExcludedApp::terminals()}, "*Disable Shortcuts in Terminals", {}}};
+    for (const auto& [before, line, after] : toggles) {
+        settings.exclusions = before;
+        EXPECT_TRUE(describe(open()).contains(line)) << line.toStdString();
+        item(open(), QString(line).remove('*')).trigger();
+        EXPECT_EQ(settings.exclusions(), after) << line.toStdString();
+    }
+
+    settings.exclusions = ExcludedApp::defaults();
+    settings.uiLanguage = UILanguage::russian;
+    EXPECT_TRUE(describe(open()).contains("*Отключить сочетания в «Терминалы»"));
+}
+
 TEST_F(StatusItemTest, OnlyAPlainClickOpensTheInput)
 {
     using enum MenuBarClickAction;
