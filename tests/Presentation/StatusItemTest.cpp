@@ -143,6 +143,12 @@ TEST_F(StatusItemTest, TheLanguagesAreTwoGroupsOfRadioMarksInOneColumnThatScroll
     languages.close();
 }
 
+TEST_F(StatusItemTest, ALanguageStartsItsItemWithACapitalInRussianToo)
+{
+    settings.uiLanguage = UILanguage::russian;
+    EXPECT_EQ(describe(open("Языки")).filter("*"), (QStringList{"*Русский", "*Английский"}));
+}
+
 TEST_F(StatusItemTest, TheExclusionTogglesExceptForAPasswordManager)
 {
     settings.exclusions = QList<ExcludedApp>{{"EDITOR", "Old"}};
