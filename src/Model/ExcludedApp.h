@@ -12,6 +12,8 @@ struct ExcludedApp {
     QString displayName;
 
     static QList<ExcludedApp> defaults();
+    /// The default entry that stands for every terminal, as the tray adds it back.
+    static ExcludedApp terminals() { return defaults().first(); }
     /// The entry for the application that the file at `path` describes, named by the first of `names` that
     /// is not blank, else by that file, else by its identifier. Nothing without an identifier.
     static std::optional<ExcludedApp> from(const QString& path, const QString& bundleID, QStringList names);

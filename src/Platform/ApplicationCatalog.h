@@ -2,6 +2,8 @@
 
 #include "Model/ExcludedApp.h"
 
+#include <QLocale>
+
 namespace quillory {
 
 /// A program that the desktop's menus show.
@@ -25,8 +27,9 @@ public:
     /// The program of the desktop entry at `path`, under the identifier that it has when it is frontmost.
     /// Nothing for any other file.
     virtual std::optional<ExcludedApp> application(const QString& path) const = 0;
-    /// Those that the desktop's menus list, by name. Kept until a folder of entries changes.
-    virtual QList<InstalledApplication> applications() const = 0;
+    /// Those that the desktop's menus list, by name as `locale` orders words. Kept until a folder of entries
+    /// changes.
+    virtual QList<InstalledApplication> applications(const QLocale& locale) const = 0;
 };
 
 } // namespace quillory

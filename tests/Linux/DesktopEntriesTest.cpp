@@ -75,7 +75,7 @@ TEST_F(DesktopEntriesTest, AWindowAndItsEntryGiveTheSameIdentifier)
     writeEntry("user/zed", "Name=Zed\nIcon=/opt/zed.png\nStartupWMClass=Code");
     writeEntry("user/vi", "Name=Vi\nExec=vi\nTerminal=true");
     QStringList listed;
-    for (const InstalledApplication& app : catalog.applications()) {
+    for (const InstalledApplication& app : catalog.applications(QLocale("en"))) {
         listed << app.application.displayName + '=' + app.application.bundleID + (app.isTerminal ? "*" : "");
         if (app.application.displayName == "Zed")
             EXPECT_EQ(app.icon, "/opt/zed.png");
@@ -86,6 +86,23 @@ TEST_F(DesktopEntriesTest, AWindowAndItsEntryGiveTheSameIdentifier)
     const QString late = writeEntry("later/fresh", "Name=Fresh\nName[ru]=Свежий\nStartupWMClass=New");
     EXPECT_EQ(catalog.identify({"new", "New"}).identifier, "fresh");
     EXPECT_EQ(DesktopEntry::read(late, QLocale("ru_RU"))->name(), "Свежий");
+}
+
+TEST_F(DesktopEntriesTest, TheProgramsAreInTheOrderOfTheLanguageAsked)
+{
+    const QStringList names{"XTerm", "aardvark", "picom", "Éditeur", "Ёлка", "Архив", "10 Notes", "9 Notes"};
+    for (qsizetype index = 0; index < names.size(); ++index)
+        writeEntry(QString("apps/%1").arg(index), "Name=" + names[index].toUtf8());
+    const SystemApplicationCatalog catalog({folder.filePath("apps")});
+    const std::pair<QLocale, QStringList> orders[] = {
+        {QLocale("en"), {"9 Notes", "10 Notes", "aardvark", "Éditeur", "picom", "XTerm", "Архив", "Ёлка"}},
+        {QLocale("ru"), {"9 Notes", "10 Notes", "Архив", "Ёлка", "aardvark", "Éditeur", "picom", "XTerm"}}};
+    for (const auto& [locale, expected] : orders) {
+        QStringList listed;
+        for (const InstalledApplication& app : catalog.applications(locale))
+            listed << app.application.displayName;
+        EXPECT_EQ(listed, expected) << locale.name().toStdString();
+    }
 }
 
 TEST_F(DesktopEntriesTest, TheAutostartEntryStartsAProgramWithAnAwkwardPath)

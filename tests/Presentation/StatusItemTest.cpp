@@ -143,6 +143,12 @@ TEST_F(StatusItemTest, TheLanguagesAreTwoGroupsOfRadioMarksInOneColumnThatScroll
     languages.close();
 }
 
+TEST_F(StatusItemTest, ALanguageStartsItsItemWithACapitalInRussianToo)
+{
+    settings.uiLanguage = UILanguage::russian;
+    EXPECT_EQ(describe(open("Языки")).filter("*"), (QStringList{"*Русский", "*Английский"}));
+}
+
 TEST_F(StatusItemTest, TheExclusionTogglesExceptForAPasswordManager)
 {
     settings.exclusions = QList<ExcludedApp>{{"EDITOR", "Old"}};
@@ -156,6 +162,28 @@ TEST_F(StatusItemTest, TheExclusionTogglesExceptForAPasswordManager)
 
     workspace.bringToFront(RunningApplication{11, "com.1password.1password", "1Password"});
     EXPECT_FALSE(item(open(), "Disable Shortcuts in 1Password").isEnabled());
+}
+
+TEST_F(StatusItemTest, InATerminalTheExclusionTogglesTheEntryOfEveryTerminal)
+{
+    workspace.bringToFront(RunningApplication{12, "debian-xterm", "XTerm", 0, true});
+    const ExcludedApp own{"debian-xterm", "XTerm"};
+    const QList<ExcludedApp> others = ExcludedApp::defaults().sliced(2);
+    const std::tuple<QList<ExcludedApp>, QString, QList<ExcludedApp>> toggles[] = {
+        {ExcludedApp::defaults(), "*Disable Shortcuts in Terminals", others},
+        {others, "Disable Shortcuts in Terminals", others + QList{ExcludedApp::terminals()}},
+        {{own}, "*Disable Shortcuts in XTerm", {}},
+        {{own, ExcludedApp::terminals()}, "*Disable Shortcuts in Terminals", {}}};
+    for (const auto& [before, line, after] : toggles) {
+        settings.exclusions = before;
+        EXPECT_TRUE(describe(open()).contains(line)) << line.toStdString();
+        item(open(), QString(line).remove('*')).trigger();
+        EXPECT_EQ(settings.exclusions(), after) << line.toStdString();
+    }
+
+    settings.exclusions = ExcludedApp::defaults();
+    settings.uiLanguage = UILanguage::russian;
+    EXPECT_TRUE(describe(open()).contains("*Отключить сочетания в «Терминалы»"));
 }
 
 TEST_F(StatusItemTest, OnlyAPlainClickOpensTheInput)

@@ -35,7 +35,9 @@ TEST_F(LanguageStoreTest, AViewFollowsASwitchOfTheLanguage)
 
     settings.uiLanguage = UILanguage::russian;
 
-    EXPECT_EQ(shown, QStringList({"one", "two", "German", "один", "b", "немецкий"}));
+    // The name starts an item of a list, where Russian too writes it with a capital.
+    EXPECT_EQ(shown, QStringList({"one", "two", "German", "один", "b", "Немецкий"}));
+    EXPECT_EQ(store.languageName({"qq"}), "qq");
 }
 
 TEST_F(LanguageStoreTest, AnArgumentIsShownAsItIs)

@@ -1,3 +1,4 @@
+#include "Support/Files.h"
 #include "support/OtherPrograms.h"
 #include "support/RunningProgram.h"
 #include "support/Testing.h"
@@ -177,7 +178,19 @@ TEST_P(StatusNotifierTest, TheDesktopDrawsAMenuThatIsFreshAtEachOpening)
     ASSERT_TRUE(waitUntil([&] { return watcher.hasItem(); }));
 
     desktop.open("shell", "xterm", {"-T", "shell", "-e", "cat"});
-    EXPECT_TRUE(waitUntil([&] { return watcher.openMenu().contains("Disable Shortcuts in XTerm"); }));
+    // A terminal's item stands for every terminal, whichever way it goes.
+    const QString exclusion = "Disable Shortcuts in Terminals";
+    EXPECT_TRUE(waitUntil([&] { return watcher.openMenu().contains(exclusion); }));
+    for (const bool isExcluded : {true, false}) {
+        watcher.choose(exclusion);
+        program.waitForEvent([&](const DiagnosticEvent& event) {
+            return event.hotKeySnapshot && event.hotKeySnapshot->frontmostExcluded == isExcluded;
+        });
+        EXPECT_EQ(watcher.openMenu().value(exclusion).properties.value("toggle-state"), int(isExcluded));
+        EXPECT_TRUE(waitUntil([&] {
+            return readFile(program.preferencesPath())->contains("com.apple.Terminal") == isExcluded;
+        }));
+    }
     watcher.choose("Swap Languages");
     EXPECT_TRUE(waitUntil([&] { return watcher.openMenu().contains("EN ⇄ RU  ·  Google"); }));
     // Of two items with one label the second language's, which come last, are kept.

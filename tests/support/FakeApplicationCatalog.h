@@ -18,7 +18,7 @@ public:
     {
         return byPath.contains(path) ? std::optional(byPath[path]) : std::nullopt;
     }
-    QList<InstalledApplication> applications() const override { return listed; }
+    QList<InstalledApplication> applications(const QLocale&) const override { return listed; }
 };
 
 } // namespace quillory

@@ -80,10 +80,10 @@ std::optional<ExcludedApp> SystemApplicationCatalog::application(const QString& 
     return ExcludedApp::from(path, identify({windowClass, windowClass}).identifier, {entry->name()});
 }
 
-QList<InstalledApplication> SystemApplicationCatalog::applications() const
+QList<InstalledApplication> SystemApplicationCatalog::applications(const QLocale& locale) const
 {
     const std::vector<Installed>& apps = installed();
-    if (m_listed)
+    if (m_listed && m_listedOrder == locale)
         return *m_listed;
 
     QList<InstalledApplication> listed;
@@ -95,13 +95,15 @@ QList<InstalledApplication> SystemApplicationCatalog::applications() const
         if (app.isListed && !isInTerminal(app.entry) && named)
             listed.append({*named, app.entry.value("Icon"), identity.isTerminal});
     }
-    QCollator byName;
+    // Not the system's order: under the C locale that is the code points', with every capital first.
+    QCollator byName(locale);
     byName.setNumericMode(true);
     std::ranges::sort(listed, [&](const InstalledApplication& left, const InstalledApplication& right) {
         const int order = byName.compare(left.application.displayName, right.application.displayName);
         return order != 0 ? order < 0 : left.application.bundleID < right.application.bundleID;
     });
     m_listed = listed;
+    m_listedOrder = locale;
     return listed;
 }
 

@@ -35,7 +35,7 @@ public:
 
     QString applicationsFolder() const override;
     std::optional<ExcludedApp> application(const QString& path) const override;
-    QList<InstalledApplication> applications() const override;
+    QList<InstalledApplication> applications(const QLocale& locale) const override;
 
     /// The program that a window of this class belongs to. Without an entry, the class stands for it.
     ApplicationIdentity identify(const WindowClass& windowClass) const;
@@ -57,6 +57,8 @@ private:
     mutable std::vector<Installed> m_installed;
     mutable QList<QDateTime> m_folderDates;
     mutable std::optional<QList<InstalledApplication>> m_listed;
+    /// The locale whose order `m_listed` follows.
+    mutable QLocale m_listedOrder;
 };
 
 } // namespace quillory

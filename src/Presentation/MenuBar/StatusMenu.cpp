@@ -195,8 +195,16 @@ void StatusMenu::addExclusionItem(const std::optional<RunningApplication>& appli
     std::function<void()> toggle;
     if (!isProtectedBundleID(application->bundleIdentifier))
         toggle = [this, application] { toggleExclusion(*application); };
-    const bool isExcluded = std::ranges::any_of(m_services.settings.exclusions(), covering(*application));
-    addChoice(*this, title(*application->displayName()), isExcluded, toggle);
+    const QList<ExcludedApp>& exclusions = m_services.settings.exclusions();
+    const bool isExcluded = std::ranges::any_of(exclusions, covering(*application));
+    // In a terminal the item toggles the entry of every terminal, and so names it; only a terminal that an
+    // entry of its own alone covers keeps its name.
+    const bool namesTerminals =
+        application->isTerminal &&
+        (!isExcluded || std::ranges::any_of(exclusions, &ExcludedApp::standsForTerminals));
+    addChoice(*this,
+              title(namesTerminals ? text("settings.exclusions.terminals") : *application->displayName()),
+              isExcluded, toggle);
 }
 
 void StatusMenu::toggleExclusion(const RunningApplication& application)
@@ -205,6 +213,8 @@ void StatusMenu::toggleExclusion(const RunningApplication& application)
         // Every entry that covers it, or the shortcuts would stay off in it.
         if (std::ranges::any_of(exclusions, covering(application)))
             exclusions.removeIf(covering(application));
+        else if (application.isTerminal)
+            exclusions.append(ExcludedApp::terminals());
         else
             exclusions.append({*application.bundleIdentifier, *application.displayName()});
     });

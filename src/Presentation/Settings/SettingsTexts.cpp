@@ -20,12 +20,6 @@ SettingsText SettingsTexts::varying(std::function<QString()> key) const
     };
 }
 
-QString SettingsTexts::languageName(TranslationLanguage language) const
-{
-    const QString name = m_language.languageName(codeOf(language));
-    return name == rawValue(language) ? name : name.left(1).toUpper() + name.mid(1);
-}
-
 QWidget* SettingsTexts::toggleRow(const QString& titleKey, SettingsText hint,
                                   const SettingsBinding<bool>& isOn) const
 {

@@ -17,8 +17,10 @@ public:
     SettingsText operator()(const QString& key) const;
     /// The text of whichever key `key` yields, which is observed too. An empty key is no text.
     SettingsText varying(std::function<QString()> key) const;
-    /// As the name stands on its own, with a capital.
-    QString languageName(TranslationLanguage language) const;
+    QString languageName(TranslationLanguage language) const
+    {
+        return m_language.languageName(codeOf(language));
+    }
 
     // These rows' controls have their title's key as their identifier.
 

@@ -31,7 +31,7 @@ public:
         return filled(string(key), {asText(arguments)...});
     }
 
-    /// A language's name in the interface language, as it stands inside a sentence; else its code.
+    /// A language's name in the interface language, as it starts an item in a list or a menu; else its code.
     QString languageName(const LanguageCode& code) const;
 
 private:

@@ -60,7 +60,7 @@ ExclusionSettingsView::ExclusionSettingsView(SettingsStore& settings, const Lang
 
 QWidget* ExclusionSettingsView::applicationRows(const QList<ExcludedApp>& applications)
 {
-    const QList<InstalledApplication> installed = m_installed.applications();
+    const QList<InstalledApplication> installed = m_installed.applications(m_text.language().locale());
     QList<QWidget*> rows;
     QList<ExcludedApp> shown;
     for (const ExcludedApp& application : applications) {

@@ -7,7 +7,7 @@ namespace quillory {
 
 void SystemApplicationPicker::pickApplication(QWidget* owner, std::function<void(ExcludedApp)> picked)
 {
-    new ApplicationPickerSheet(owner, m_applications.applications(), m_language, picked,
+    new ApplicationPickerSheet(owner, m_applications.applications(m_language.locale()), m_language, picked,
                                [this, owner, picked] { chooseFile(owner, picked); });
 }
 
