@@ -4,6 +4,7 @@
 #include "Platform/BundleInfo.h"
 #include "Support/Files.h"
 #include "Support/Json.h"
+#include "support/OtherPrograms.h"
 #include "support/RunningProgram.h"
 #include "support/Testing.h"
 
@@ -36,20 +37,21 @@ struct SelfUpdate : testing::Test {
         const QJsonValue entry =
             json::parse(desktop.run(SOURCE_FOLDER "/scripts/release", {UPDATE_KEY, output, BUILD_FOLDER}));
         const QString path = QString("v%1-%2/Quillory-%1.dmg").arg(newer.version, newer.build);
-        program.providers.respond = [=](const ReceivedRequest& request) -> ServerReply {
+        program.providers.respond = [=, this](const ReceivedRequest& request) -> ServerReply {
             const QUrl url("https://" + request.host + request.path());
             if (url == AppEndpoints::updateFeed())
                 return ServerReply::json({{"releases", QJsonArray{entry}}});
             if (url == AppEndpoints::primaryDownload(path) || url == AppEndpoints::fallbackDownload(path))
                 return {.body = readFile(output + '/' + path).value()};
-            return {.status = 404};
+            return program.providers.defaultReply(request);
         };
     }
 
     /// Starts the older copy, and waits until its first check has led to the reminder.
     TestProcess& launchAndAwaitReminder()
     {
-        TestProcess& process = desktop.start(executable, {}, program.variables);
+        program.executable = executable;
+        TestProcess& process = program.start();
         const QString title = "Quillory " + newer.version + " is ready to install";
         EXPECT_TRUE(waitUntil(
             [&] {
@@ -88,12 +90,29 @@ TEST_F(SelfUpdate, AnInstalledCopyUpdatesItselfOnQuit)
 {
     TestProcess& older = launchAndAwaitReminder();
     desktop.press("Escape");
-    older.sendSignal(SIGTERM);
-    EXPECT_EQ(older.wait(60s), 0) << older.errors().toStdString();
+    EXPECT_EQ(program.quit(), 0) << older.errors().toStdString();
     expectOwnWorkingTree();
 
     desktop.start(executable, {}, program.variables);
     expectInstalledCopyOnScreen(older.pid());
+}
+
+TEST_F(SelfUpdate, TheQuitThatInstallsLeavesTheClipboardToTheNewRelease)
+{
+    program.providers.translations["hello"] = "привет";
+    TestProcess& older = launchAndAwaitReminder();
+    desktop.press("Escape");
+    program.translate("hello");
+    desktop.press("ctrl+c");
+    ASSERT_TRUE(waitUntil([&] { return desktop.x().selectionOwnerProcess("CLIPBOARD") == older.pid(); }));
+    EXPECT_EQ(program.quit(), 0) << older.errors().toStdString();
+    expectOwnWorkingTree();
+
+    EXPECT_EQ(paste(desktop), "привет");
+    const std::optional<qint64> keeper = desktop.x().selectionOwnerProcess("CLIPBOARD");
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(QFileInfo(QString("/proc/%1/exe").arg(*keeper)).symLinkTarget(),
+              folder + "/bin/quillory-clipboard");
 }
 
 TEST_F(SelfUpdate, InstallNowRelaunchesWhatCameFromTheFallbackHost)

@@ -1,7 +1,8 @@
 #include "Linux/Desktop/OwnModule.h"
 
+#include "Linux/Desktop/OwnInstallation.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 #include <dlfcn.h>
 
@@ -9,10 +10,7 @@ namespace quillory {
 
 void* ownModuleSymbol(const QString& module, const char* function)
 {
-    // Beside the program's file as it is now: an update swaps the installation's folder for another, and a
-    // program that is still running must go on opening the modules of its own build.
-    const QString program = QFile::symLinkTarget("/proc/self/exe");
-    const QString path = QFileInfo(program).path() + "/../lib/quillory/" + module + ".so";
+    const QString path = OwnInstallation::module(module);
     void* const handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "Quillory can't open its module %s: %s\n", qPrintable(module), dlerror());

@@ -1,8 +1,9 @@
 #include "Linux/X11/ClipboardKeeper.h"
 
+#include "Linux/Desktop/OwnInstallation.h"
+
 #include <QDataStream>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -40,12 +41,6 @@ public:
 private:
     int m_number;
 };
-
-QByteArray keeperPath()
-{
-    return QFile::encodeName(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path() +
-                             "/quillory-clipboard");
-}
 
 /// Returns the process, which ends as soon as it has left the keeper itself behind; -1 if none started.
 pid_t spawnKeeper(const QByteArray& program, int input)
@@ -138,7 +133,8 @@ bool startClipboardKeeper(const KeptClipboard& clipboard)
     Descriptor theirs(ends[1]);
     setsockopt(ours.get(), SOL_SOCKET, SO_SNDTIMEO, &keeperPatience, sizeof keeperPatience);
 
-    const pid_t process = spawnKeeper(keeperPath(), theirs.get());
+    const pid_t process =
+        spawnKeeper(QFile::encodeName(OwnInstallation::program("quillory-clipboard")), theirs.get());
     theirs.reset();
     if (process < 0)
         return false;

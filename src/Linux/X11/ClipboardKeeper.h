@@ -17,7 +17,7 @@ struct KeptClipboard {
     static std::optional<KeptClipboard> decoded(const QByteArray& bytes);
 };
 
-/// Starts quillory-clipboard, from beside this program, in a session of its own, and hands it `clipboard`
+/// Starts quillory-clipboard, from the installation, in a session of its own, and hands it `clipboard`
 /// through a pipe. Returns whether it has all of it; it then takes the clipboard of its own accord.
 bool startClipboardKeeper(const KeptClipboard& clipboard);
 
