@@ -5,7 +5,9 @@
 #include "Support/Files.h"
 #include "Support/Json.h"
 #include "support/OtherPrograms.h"
+#include "support/PrivateKeyring.h"
 #include "support/RunningProgram.h"
+#include "support/ScreenReader.h"
 #include "support/Testing.h"
 
 #include <QDir>
@@ -124,6 +126,34 @@ TEST_F(SelfUpdate, InstallNowRelaunchesWhatCameFromTheFallbackHost)
     EXPECT_EQ(older.wait(60s), 0) << older.errors().toStdString();
     expectOwnWorkingTree();
     expectInstalledCopyOnScreen(older.pid());
+}
+
+TEST_F(SelfUpdate, AMissingModuleIsToldAsAnIncompleteInstallation)
+{
+    for (const QString module : {"quillory-secret-service", "quillory-release-archive"})
+        ASSERT_TRUE(QFile::remove(folder + "/lib/quillory/" + module + ".so"));
+    const PrivateKeyring keyring(desktop);
+    keyring.store("deepl", "stored-key");
+    const ScreenReader reader(desktop);
+    program.variables.insert(ScreenReader::variable, "1");
+    program.executable = executable;
+    program.launchWithSettings();
+    reader.press("page tab", "Translation");
+    reader.press("radio button", "DeepL");
+    reader.waitFor("label", "Installation incomplete");
+
+    reader.press("page tab", "About");
+    reader.waitFor("label",
+                   "Quillory’s installation is incomplete: some of its files are missing, and what needs "
+                   "them doesn’t work. Install Quillory again.");
+    // Once the check at launch has failed as well, without a word.
+    reader.waitFor("label", "The last check failed. Try again later.");
+    reader.press("push button", "Check now");
+    reader.press("push button", "Download update");
+    reader.waitFor("label",
+                   "Quillory’s installation is incomplete: some of its files are missing, so no update "
+                   "can be checked or installed. Install Quillory again.");
+    EXPECT_EQ(InstalledTree::read(folder).value().build, 0);
 }
 
 } // namespace

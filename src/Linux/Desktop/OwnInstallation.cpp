@@ -1,5 +1,7 @@
 #include "Linux/Desktop/OwnInstallation.h"
 
+#include "Linux/Updater/InstalledTree.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,6 +22,12 @@ QString OwnInstallation::program(const QString& name)
 QString OwnInstallation::module(const QString& name)
 {
     return folder() + "/lib/quillory/" + name + ".so";
+}
+
+bool OwnInstallation::isComplete()
+{
+    const auto installed = InstalledTree::read(folder());
+    return !installed || installed->isComplete();
 }
 
 } // namespace quillory

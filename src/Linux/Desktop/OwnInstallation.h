@@ -16,6 +16,8 @@ QString folder();
 QString program(const QString& name);
 /// lib/quillory/NAME.so: one of the modules.
 QString module(const QString& name);
+/// Whether the folder holds every file that it was installed with. A build's folder lists none, and passes.
+bool isComplete();
 
 } // namespace OwnInstallation
 

@@ -13,12 +13,13 @@ void* ownModuleSymbol(const QString& module, const char* function)
     const QString path = OwnInstallation::module(module);
     void* const handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        std::fprintf(stderr, "Quillory can't open its module %s: %s\n", qPrintable(module), dlerror());
+        std::fprintf(stderr, "Quillory's installation is incomplete: %s\n", dlerror());
         return nullptr;
     }
     void* const symbol = dlsym(handle, function);
     if (!symbol)
-        std::fprintf(stderr, "Quillory's module %s has no %s\n", qPrintable(module), function);
+        std::fprintf(stderr, "Quillory's installation is incomplete: %s has no %s\n", qPrintable(path),
+                     function);
     return symbol;
 }
 
