@@ -10,6 +10,8 @@ namespace quillory {
 
 void* ownModuleSymbol(const QString& module, const char* function)
 {
+    // A module of another build would not fit this one, but an update replaces the installation only as the
+    // program quits.
     const QString path = OwnInstallation::module(module);
     void* const handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
