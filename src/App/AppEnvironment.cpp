@@ -1,6 +1,7 @@
 #include "App/AppEnvironment.h"
 
 #include "Linux/Desktop/FreedMemory.h"
+#include "Linux/Desktop/OwnInstallation.h"
 #include "Platform/Language/LanguageRecognizer.h"
 #include "Platform/LocaleNames.h"
 #include "Presentation/Display/FirstFrame.h"
@@ -106,7 +107,8 @@ SettingsServices AppEnvironment::settingsServices()
             .capabilities = m_system.capabilities,
             .workspace = m_system.workspace,
             .applications = m_system.applications,
-            .onDeviceEngine = m_system.onDeviceEngine};
+            .onDeviceEngine = m_system.onDeviceEngine,
+            .isInstallationComplete = OwnInstallation::isComplete()};
 }
 
 StatusItemServices AppEnvironment::statusItemServices()

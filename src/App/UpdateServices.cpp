@@ -1,11 +1,11 @@
 #include "App/UpdateServices.h"
 
+#include "Linux/Desktop/OwnInstallation.h"
 #include "Linux/Updater/Relaunch.h"
 #include "Linux/Updater/SystemUpdater.h"
 #include "Platform/AppEndpoints.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace quillory {
 
@@ -14,7 +14,7 @@ namespace {
 SystemUpdater::Configuration updaterConfiguration(Preferences& preferences)
 {
     return {.running = BundleInfo::main(),
-            .installation = QFileInfo(QCoreApplication::applicationDirPath()).path(),
+            .installation = OwnInstallation::folder(),
             .feedURL = AppEndpoints::updateFeed(),
             .lastCheckDate = LastUpdateCheckDate(preferences)(),
             .relaunch = [](const QString& executable) {

@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "Linux/Desktop/OwnInstallation.h"
 #include "Linux/X11/XcbConnection.h"
 #include "Platform/BundleInfo.h"
 #include "Support/Worker.h"
@@ -17,6 +18,8 @@ int main(int, char** argv)
     // One heap for all threads. Most of ours wait idle and allocate little, and the allocator would give each
     // its own heap, whose top it never hands back.
     mallopt(M_ARENA_MAX, 1);
+    // While this program's own file is still in it.
+    OwnInstallation::folder();
 
     // Qt would abort, with advice about reinstalling.
     if (!XcbConnection::canOpenDisplay()) {

@@ -1,7 +1,8 @@
 // quillory-clipboard keeps what Quillory held on the clipboard once Quillory has quit, on a desktop without a
 // clipboard manager: X11 forgets a selection when its owner goes. Quillory starts it while quitting and
-// writes the formats to its standard input. It serves them until another program takes the clipboard or the X
-// server goes away, and then ends. It holds them in memory only, and talks to nothing but the X server.
+// writes the formats to its standard input. It checks them, and says so in its status, before it leaves
+// Quillory behind. It serves them until another program takes the clipboard or the X server goes away, and
+// then ends. It holds them in memory only, and talks to nothing but the X server.
 
 #include "Linux/X11/ClipboardKeeper.h"
 #include "Linux/X11/ClipboardOwner.h"
@@ -9,7 +10,9 @@
 #include <QCoreApplication>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -41,20 +44,37 @@ QByteArray readInput()
 
 int main(int argc, char** argv)
 {
-    // Quillory waits for this process alone. The one that keeps the clipboard outlives it, and leaves the
-    // session that it was started in, so that closing a terminal does not end it.
+    // From a terminal it would read what the user goes on to type, and keep that.
+    if (isatty(STDIN_FILENO)) {
+        std::fputs(
+            "quillory-clipboard takes the clipboard from Quillory on its standard input, and is not for a "
+            "terminal.\n",
+            stderr);
+        return EXIT_FAILURE;
+    }
+    // Neither a crash nor a debugger is to find the clipboard in a file.
+    prctl(PR_SET_DUMPABLE, 0);
+    std::optional<KeptClipboard> clipboard = KeptClipboard::decoded(readInput());
+    if (!clipboard) {
+        std::fputs("quillory-clipboard: its standard input does not hold a clipboard from Quillory.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+
+    // Quillory waits for this process alone, which tells it whether the clipboard is taken. The one that
+    // keeps it outlives it, and leaves the session that it was started in, so that closing a terminal does
+    // not end it.
     if (const pid_t keeper = fork(); keeper != 0)
         return keeper < 0 ? EXIT_FAILURE : EXIT_SUCCESS;
     setsid();
+    if (const int nowhere = open("/dev/null", O_RDWR); nowhere >= 0) {
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            dup2(nowhere, stream);
+    }
     close_range(STDERR_FILENO + 1, ~0U, 0);
-    // Neither a crash nor a debugger is to find the clipboard in a file.
-    prctl(PR_SET_DUMPABLE, 0);
     if (chdir("/") != 0)
         return EXIT_FAILURE;
 
-    std::optional<KeptClipboard> clipboard = KeptClipboard::decoded(readInput());
-    if (!clipboard)
-        return EXIT_FAILURE;
     // The connection's events need an event dispatcher, though they are read here by hand.
     const QCoreApplication application(argc, argv);
     ClipboardOwner owner;

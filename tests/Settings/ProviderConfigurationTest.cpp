@@ -91,6 +91,25 @@ TEST_F(KeyedProvider, GivesUpTheSelectionOnlyWhenTheKeyIsKnownToBeMissing)
     EXPECT_EQ(settings.provider(), ProviderID::google);
 }
 
+TEST_F(KeyedProvider, TellsAnIncompleteInstallationApartFromTheKeychainInEveryOperation)
+{
+    const KeychainStoreError incomplete{KeychainStoreError::Kind::installationIncomplete};
+    const std::function<void()> operations[] = {[&] { config->load(); }, [&] { enter("new-key"); },
+                                                [&] { config->deleteKey(); }};
+    store->keys[deepl] = "stored-key";
+    for (const auto& operate : operations) {
+        store->verdict.failWith(incomplete);
+        operate();
+        drainEvents();
+        EXPECT_EQ(config->status(), Status::installationIncomplete);
+        store->verdict.failWith(locked);
+        operate();
+        drainEvents();
+        EXPECT_EQ(config->status(), Status::keychainError);
+    }
+    EXPECT_EQ(store->keys[deepl], "stored-key");
+}
+
 TEST_F(KeyedProvider, ChecksAStoredKeyAgainAfterAStartWithoutNetwork)
 {
     validator->verdict.failWith(Error::offline());

@@ -4,7 +4,10 @@
 #include "Platform/BundleInfo.h"
 #include "Support/Files.h"
 #include "Support/Json.h"
+#include "support/OtherPrograms.h"
+#include "support/PrivateKeyring.h"
 #include "support/RunningProgram.h"
+#include "support/ScreenReader.h"
 #include "support/Testing.h"
 
 #include <QDir>
@@ -36,20 +39,21 @@ struct SelfUpdate : testing::Test {
         const QJsonValue entry =
             json::parse(desktop.run(SOURCE_FOLDER "/scripts/release", {UPDATE_KEY, output, BUILD_FOLDER}));
         const QString path = QString("v%1-%2/Quillory-%1.dmg").arg(newer.version, newer.build);
-        program.providers.respond = [=](const ReceivedRequest& request) -> ServerReply {
+        program.providers.respond = [=, this](const ReceivedRequest& request) -> ServerReply {
             const QUrl url("https://" + request.host + request.path());
             if (url == AppEndpoints::updateFeed())
                 return ServerReply::json({{"releases", QJsonArray{entry}}});
             if (url == AppEndpoints::primaryDownload(path) || url == AppEndpoints::fallbackDownload(path))
                 return {.body = readFile(output + '/' + path).value()};
-            return {.status = 404};
+            return program.providers.defaultReply(request);
         };
     }
 
     /// Starts the older copy, and waits until its first check has led to the reminder.
     TestProcess& launchAndAwaitReminder()
     {
-        TestProcess& process = desktop.start(executable, {}, program.variables);
+        program.executable = executable;
+        TestProcess& process = program.start();
         const QString title = "Quillory " + newer.version + " is ready to install";
         EXPECT_TRUE(waitUntil(
             [&] {
@@ -88,12 +92,29 @@ TEST_F(SelfUpdate, AnInstalledCopyUpdatesItselfOnQuit)
 {
     TestProcess& older = launchAndAwaitReminder();
     desktop.press("Escape");
-    older.sendSignal(SIGTERM);
-    EXPECT_EQ(older.wait(60s), 0) << older.errors().toStdString();
+    EXPECT_EQ(program.quit(), 0) << older.errors().toStdString();
     expectOwnWorkingTree();
 
     desktop.start(executable, {}, program.variables);
     expectInstalledCopyOnScreen(older.pid());
+}
+
+TEST_F(SelfUpdate, TheQuitThatInstallsLeavesTheClipboardToTheNewRelease)
+{
+    program.providers.translations["hello"] = "привет";
+    TestProcess& older = launchAndAwaitReminder();
+    desktop.press("Escape");
+    program.translate("hello");
+    desktop.press("ctrl+c");
+    ASSERT_TRUE(waitUntil([&] { return desktop.x().selectionOwnerProcess("CLIPBOARD") == older.pid(); }));
+    EXPECT_EQ(program.quit(), 0) << older.errors().toStdString();
+    expectOwnWorkingTree();
+
+    EXPECT_EQ(paste(desktop), "привет");
+    const std::optional<qint64> keeper = desktop.x().selectionOwnerProcess("CLIPBOARD");
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(QFileInfo(QString("/proc/%1/exe").arg(*keeper)).symLinkTarget(),
+              folder + "/bin/quillory-clipboard");
 }
 
 TEST_F(SelfUpdate, InstallNowRelaunchesWhatCameFromTheFallbackHost)
@@ -105,6 +126,34 @@ TEST_F(SelfUpdate, InstallNowRelaunchesWhatCameFromTheFallbackHost)
     EXPECT_EQ(older.wait(60s), 0) << older.errors().toStdString();
     expectOwnWorkingTree();
     expectInstalledCopyOnScreen(older.pid());
+}
+
+TEST_F(SelfUpdate, AMissingModuleIsToldAsAnIncompleteInstallation)
+{
+    for (const QString module : {"quillory-secret-service", "quillory-release-archive"})
+        ASSERT_TRUE(QFile::remove(folder + "/lib/quillory/" + module + ".so"));
+    const PrivateKeyring keyring(desktop);
+    keyring.store("deepl", "stored-key");
+    const ScreenReader reader(desktop);
+    program.variables.insert(ScreenReader::variable, "1");
+    program.executable = executable;
+    program.launchWithSettings();
+    reader.press("page tab", "Translation");
+    reader.press("radio button", "DeepL");
+    reader.waitFor("label", "Installation incomplete");
+
+    reader.press("page tab", "About");
+    reader.waitFor("label",
+                   "Quillory’s installation is incomplete: some of its files are missing, and what needs "
+                   "them doesn’t work. Install Quillory again.");
+    // Once the check at launch has failed as well, without a word.
+    reader.waitFor("label", "The last check failed. Try again later.");
+    reader.press("push button", "Check now");
+    reader.press("push button", "Download update");
+    reader.waitFor("label",
+                   "Quillory’s installation is incomplete: some of its files are missing, so no update "
+                   "can be checked or installed. Install Quillory again.");
+    EXPECT_EQ(InstalledTree::read(folder).value().build, 0);
 }
 
 } // namespace

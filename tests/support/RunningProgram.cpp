@@ -30,7 +30,7 @@ QString RunningProgram::path()
     return QCoreApplication::applicationDirPath() + "/quillory";
 }
 
-void RunningProgram::launchWithSettings()
+TestProcess& RunningProgram::start()
 {
     if (!QFile::exists(preferencesPath())) {
         QDir().mkpath(QFileInfo(preferencesPath()).path());
@@ -38,7 +38,13 @@ void RunningProgram::launchWithSettings()
             throw std::runtime_error("cannot write the preferences");
     }
     m_nextEvent = events().size();
-    m_process = &desktop.start(path(), {}, variables);
+    m_process = &desktop.start(executable, {}, variables);
+    return *m_process;
+}
+
+void RunningProgram::launchWithSettings()
+{
+    start();
     // The window opens last of all.
     require("the settings window", [this] {
         const auto window = settingsWindow();

@@ -38,7 +38,11 @@ public:
          QJsonObject{{"data", R"([{"bundleID":"com.microsoft.VSCode","displayName":"Visual Studio Code"},)"
                               R"({"bundleID":"com.1password.1password","displayName":"1Password"}])"}}}};
     PrivateDesktop::Variables variables;
+    /// What is started: the program that was built, unless a test installs a copy.
+    QString executable = path();
 
+    /// Starts the program, and waits for nothing.
+    TestProcess& start();
     /// Starts the program, and waits for its shortcuts and its settings window.
     void launchWithSettings();
     /// The same, and closes that window.

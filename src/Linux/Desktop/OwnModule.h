@@ -6,7 +6,8 @@ namespace quillory {
 
 /// Finds `function` in one of Quillory's own modules, lib/quillory/MODULE.so in the installation. A module
 /// holds what only some runs need, so that the libraries behind it are loaded only then; once open, it stays.
-/// Null, with the reason on standard error, where the module can't be had.
+/// Null where the module can't be had, which means that the installation is incomplete; the reason goes to
+/// standard error.
 void* ownModuleSymbol(const QString& module, const char* function);
 
 template <class Function>

@@ -8,24 +8,25 @@ namespace quillory {
 
 namespace {
 
-/// Stands in for libsecret where its module can't be opened, so that the settings say why no key is there.
+/// Stands in for libsecret where its module can't be opened, so that the settings say why no key is there:
+/// the keyring may be fine, and no retry will mend the installation.
 class UnavailableKeyring final : public KeychainClient {
 public:
     Match copyMatching(const KeychainQuery&, const std::stop_token&) override
     {
-        return {KeychainStatus::notAvailable, std::nullopt};
+        return {KeychainStatus::installationIncomplete, std::nullopt};
     }
     KeychainStatus add(const KeychainQuery&, const QByteArray&, const std::stop_token&) override
     {
-        return KeychainStatus::notAvailable;
+        return KeychainStatus::installationIncomplete;
     }
     KeychainStatus update(const KeychainQuery&, const QByteArray&, const std::stop_token&) override
     {
-        return KeychainStatus::notAvailable;
+        return KeychainStatus::installationIncomplete;
     }
     KeychainStatus remove(const KeychainQuery&, const std::stop_token&) override
     {
-        return KeychainStatus::notAvailable;
+        return KeychainStatus::installationIncomplete;
     }
 };
 

@@ -1,8 +1,8 @@
 #include "Linux/Engines/SystemAudioPlaybackDriver.h"
 
+#include "Linux/Desktop/OwnInstallation.h"
 #include "Support/Clock.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 
 namespace quillory {
@@ -97,7 +97,7 @@ void SystemAudioPlaybackDriver::startHelper()
         if (state == QProcess::NotRunning)
             complete(false);
     });
-    m_helper->start(QCoreApplication::applicationDirPath() + "/quillory-speech", {});
+    m_helper->start(OwnInstallation::program("quillory-speech"), {});
 }
 
 void SystemAudioPlaybackDriver::dismissHelper()

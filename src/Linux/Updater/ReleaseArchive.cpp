@@ -8,13 +8,13 @@ namespace quillory {
 
 namespace {
 
-/// Without its module the installation is broken, and no update can be checked or unpacked.
+/// Without its module the installation is incomplete, and no update can be checked or unpacked.
 template <class Function>
 Function& entry(const char* function)
 {
     auto* const found = ownModuleFunction<Function>(ReleaseArchiveModule::name, function);
     if (!found)
-        throw UpdateError{UpdateError::installationFailed};
+        throw UpdateError{UpdateError::installationIncomplete};
     return *found;
 }
 

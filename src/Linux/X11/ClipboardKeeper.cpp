@@ -1,13 +1,16 @@
 #include "Linux/X11/ClipboardKeeper.h"
 
+#include "Linux/Desktop/OwnInstallation.h"
+
 #include <QDataStream>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <span>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -40,12 +43,6 @@ public:
 private:
     int m_number;
 };
-
-QByteArray keeperPath()
-{
-    return QFile::encodeName(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path() +
-                             "/quillory-clipboard");
-}
 
 /// Returns the process, which ends as soon as it has left the keeper itself behind; -1 if none started.
 pid_t spawnKeeper(const QByteArray& program, int input)
@@ -98,8 +95,9 @@ QByteArray KeptClipboard::encoded() const
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << formVersion << quint32(ownedSince) << quint32(contents.size());
-    for (const auto& [format, type, unitBits, data] : contents)
+    const auto kept = std::span(contents).first(std::min(contents.size(), mostFormats));
+    stream << formVersion << quint32(ownedSince) << quint32(kept.size());
+    for (const auto& [format, type, unitBits, data] : kept)
         stream << format << type << qint32(unitBits) << data;
     return bytes;
 }
@@ -111,7 +109,7 @@ std::optional<KeptClipboard> KeptClipboard::decoded(const QByteArray& bytes)
     quint32 since = 0;
     quint32 count = 0;
     stream >> version >> since >> count;
-    if (version != formVersion)
+    if (version != formVersion || count > mostFormats)
         return std::nullopt;
     KeptClipboard clipboard{.ownedSince = since};
     for (quint32 index = 0; index < count && stream.status() == QDataStream::Ok; ++index) {
@@ -138,14 +136,20 @@ bool startClipboardKeeper(const KeptClipboard& clipboard)
     Descriptor theirs(ends[1]);
     setsockopt(ours.get(), SOL_SOCKET, SO_SNDTIMEO, &keeperPatience, sizeof keeperPatience);
 
-    const pid_t process = spawnKeeper(keeperPath(), theirs.get());
+    const pid_t process =
+        spawnKeeper(QFile::encodeName(OwnInstallation::program("quillory-clipboard")), theirs.get());
     theirs.reset();
     if (process < 0)
         return false;
     const bool isSent = sendAll(ours.get(), clipboard.encoded());
     ours.reset();
-    waitpid(process, nullptr, 0);
-    return isSent;
+    // Its status says whether the keeper has taken what it was sent; else nobody will take the clipboard.
+    int status = 0;
+    pid_t ended = -1;
+    do
+        ended = waitpid(process, &status, 0);
+    while (ended < 0 && errno == EINTR);
+    return isSent && ended == process && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
 } // namespace quillory

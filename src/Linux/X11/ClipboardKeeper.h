@@ -10,15 +10,21 @@ namespace quillory {
 /// What quillory-clipboard is to keep on the clipboard once we have quit: the formats, and the time at which
 /// we took the clipboard. The keeper takes it as of that time, so that a copy made since wins over it.
 struct KeptClipboard {
+    /// Well over what any program offers. Each format costs the keeper memory of its own and a place in the
+    /// list of targets, which a requestor must be able to take in one reply.
+    static constexpr std::size_t mostFormats = 256;
+
     std::vector<PasteboardSnapshot::Representation> contents;
     xcb_timestamp_t ownedSince = XCB_CURRENT_TIME;
 
+    /// With the first formats alone, where there are too many.
     QByteArray encoded() const;
+    /// Nothing for bytes that encoded() would not have made.
     static std::optional<KeptClipboard> decoded(const QByteArray& bytes);
 };
 
-/// Starts quillory-clipboard, from beside this program, in a session of its own, and hands it `clipboard`
-/// through a pipe. Returns whether it has all of it; it then takes the clipboard of its own accord.
+/// Starts quillory-clipboard, from the installation, in a session of its own, and hands it `clipboard`
+/// through a pipe. Returns whether it has taken all of it; it then takes the clipboard of its own accord.
 bool startClipboardKeeper(const KeptClipboard& clipboard);
 
 } // namespace quillory

@@ -38,6 +38,8 @@ struct SettingsServices {
     ApplicationCatalog& applications;
     /// Not used where the capabilities have no on-device translation.
     OnDeviceEngine& onDeviceEngine;
+    /// The program has all of its own files, as far as it can tell.
+    bool isInstallationComplete = true;
 };
 
 } // namespace quillory

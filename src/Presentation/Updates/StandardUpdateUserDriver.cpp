@@ -23,6 +23,8 @@ const char* messageKey(UpdateError::Code code)
         return "updates.error.shared_folder";
     case UpdateError::installationFailed:
         return "updates.error.installation";
+    case UpdateError::installationIncomplete:
+        return "updates.error.incomplete";
     default:
         return "updates.error.feed";
     }

@@ -1,5 +1,6 @@
 #include "Settings/Configuration/ProviderConfiguration.h"
 
+#include "Settings/Keychain/KeychainStoreError.h"
 #include "Settings/SettingsStore.h"
 
 namespace quillory {
@@ -24,16 +25,31 @@ Status statusAfterFailedCheck(const ProviderKeyValidationController& validation)
     return failure->is<Error::Offline, Error::Timeout>() ? Status::offline : Status::failed;
 }
 
-Task<bool> succeeds(Task<> operation, std::stop_token stop)
+/// What the key editor tells of a failure of the keychain store: an incomplete installation apart, which no
+/// retry mends.
+Status keychainFailure(const std::exception_ptr& failure)
 {
-    bool hasSucceeded = true;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const KeychainStoreError& error) {
+        if (error.kind == KeychainStoreError::Kind::installationIncomplete)
+            return Status::installationIncomplete;
+    } catch (...) {
+    }
+    return Status::keychainError;
+}
+
+/// Nothing where `operation` succeeds.
+Task<std::optional<Status>> failureOf(Task<> operation, std::stop_token stop)
+{
+    std::optional<Status> failure;
     try {
         co_await operation;
     } catch (...) {
-        hasSucceeded = false;
+        failure = keychainFailure(std::current_exception());
     }
     throwIfCancelled(stop);
-    co_return hasSucceeded;
+    co_return failure;
 }
 
 } // namespace
@@ -127,7 +143,7 @@ Task<> ProviderConfiguration::acceptStored(std::stop_token stop)
         throwIfCancelled(stop);
         // The keyring may be back by the time the key editor shows, which then reads again.
         m_isLoaded = false;
-        m_status = Status::keychainError;
+        m_status = keychainFailure(std::current_exception());
         co_return;
     }
     throwIfCancelled(stop);
@@ -150,13 +166,14 @@ Task<> ProviderConfiguration::saveIfAccepted(ProviderAPIKey key, std::stop_token
     const unsigned revision = m_revision;
     m_isSaving = true;
     m_status = Status::saving;
-    if (co_await succeeds(m_credentials->save(key, m_provider, stop), stop)) {
+    const auto failure = co_await failureOf(m_credentials->save(key, m_provider, stop), stop);
+    if (!failure) {
         const bool isStillWanted = m_revision == revision;
         accept(key);
         if (isStillWanted)
             select();
     } else {
-        m_status = Status::keychainError;
+        m_status = *failure;
     }
     m_isSaving = false;
 }
@@ -180,7 +197,8 @@ Task<bool> ProviderConfiguration::passesCheck(ProviderAPIKey key, std::stop_toke
 
 Task<> ProviderConfiguration::removeStored(std::stop_token stop)
 {
-    if (co_await succeeds(m_credentials->deleteKey(m_provider, stop), stop)) {
+    const auto failure = co_await failureOf(m_credentials->deleteKey(m_provider, stop), stop);
+    if (!failure) {
         m_registry.unregister(rawValue(m_provider));
         m_candidate.reset();
         m_unacceptedKey.reset();
@@ -189,7 +207,7 @@ Task<> ProviderConfiguration::removeStored(std::stop_token stop)
         m_maskedKey = std::nullopt;
         markMissing();
     } else {
-        m_status = Status::keychainError;
+        m_status = *failure;
     }
     m_isSaving = false;
 }

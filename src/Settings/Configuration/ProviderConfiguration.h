@@ -29,7 +29,9 @@ public:
         offline,
         quota,
         failed,
-        keychainError
+        keychainError,
+        /// The keychain can't be reached, because the program is missing some of its files.
+        installationIncomplete
     };
     using Factory = std::function<std::shared_ptr<TranslationService>(const ProviderAPIKey&)>;
     using Credentials = std::shared_ptr<ProviderCredentialStoring>;
@@ -100,8 +102,17 @@ private:
 
 constexpr auto caseNames(ProviderConfiguration::Status)
 {
-    return std::array{"missing",    "loading", "validating", "saving", "valid",
-                      "invalidKey", "offline", "quota",      "failed", "keychainError"};
+    return std::array{"missing",
+                      "loading",
+                      "validating",
+                      "saving",
+                      "valid",
+                      "invalidKey",
+                      "offline",
+                      "quota",
+                      "failed",
+                      "keychainError",
+                      "installationIncomplete"};
 }
 
 } // namespace quillory

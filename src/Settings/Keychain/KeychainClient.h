@@ -18,12 +18,14 @@ enum class KeychainStatus {
     authFailed,
     notAvailable,
     failed,
+    /// The part of the program that reaches the keychain is missing from its installation.
+    installationIncomplete,
 };
 
 constexpr auto caseNames(KeychainStatus)
 {
     return std::array{"success",    "itemNotFound", "duplicateItem", "interactionNotAllowed",
-                      "authFailed", "notAvailable", "failed"};
+                      "authFailed", "notAvailable", "failed",        "installationIncomplete"};
 }
 
 /// The identity of one item.

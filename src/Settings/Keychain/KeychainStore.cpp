@@ -28,6 +28,8 @@ void check(KeychainStatus status)
         throw KeychainStoreError{Kind::accessDenied, status};
     case KeychainStatus::notAvailable:
         throw KeychainStoreError{Kind::unavailable, status};
+    case KeychainStatus::installationIncomplete:
+        throw KeychainStoreError{Kind::installationIncomplete};
     default:
         throw KeychainStoreError{Kind::unexpectedStatus, status};
     }

@@ -11,7 +11,8 @@ struct KeychainStoreError {
         unexpectedStatus,
         unsupportedProvider,
         emptyKey,
-        invalidData
+        invalidData,
+        installationIncomplete
     };
 
     Kind kind;

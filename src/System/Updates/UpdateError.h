@@ -21,6 +21,8 @@ struct UpdateError {
         folderNotWritable = 4100,
         folderShared = 4101,
         installationFailed = 4102,
+        /// Some of the running program's own files are missing, and an update can't be checked without them.
+        installationIncomplete = 4103,
     };
 
     Code code;

@@ -13,7 +13,7 @@ namespace quillory {
 
 AboutSettingsView::AboutSettingsView(SettingsStore& settings, const LanguageStore& language,
                                      AppUpdateChecking& updateChecker, Workspace& workspace,
-                                     BackgroundTaskRegistry& backgroundTasks)
+                                     BackgroundTaskRegistry& backgroundTasks, bool isInstallationComplete)
     : SettingsPage(language)
     , m_updateChecker(updateChecker)
 {
@@ -41,8 +41,9 @@ AboutSettingsView::AboutSettingsView(SettingsStore& settings, const LanguageStor
 
     fillColumn(this, 24,
                {header(), links,
-                new DiagnosticSettingsView(settings.diagnostics(), language, backgroundTasks), legal,
-                padded(identified("about.action.reset_all", reset), {0, 6, 0, 0})});
+                new DiagnosticSettingsView(settings.diagnostics(), language, backgroundTasks,
+                                           isInstallationComplete),
+                legal, padded(identified("about.action.reset_all", reset), {0, 6, 0, 0})});
 }
 
 QWidget* AboutSettingsView::header()

@@ -12,7 +12,7 @@ class AboutSettingsView : public SettingsPage {
 public:
     AboutSettingsView(SettingsStore& settings, const LanguageStore& language,
                       AppUpdateChecking& updateChecker, Workspace& workspace,
-                      BackgroundTaskRegistry& backgroundTasks);
+                      BackgroundTaskRegistry& backgroundTasks, bool isInstallationComplete);
 
 private:
     QWidget* header();

@@ -39,7 +39,8 @@ ButtonStyle withSymbol(const QString& symbol, Ink ink, std::optional<Ink> fill, 
 } // namespace
 
 DiagnosticSettingsView::DiagnosticSettingsView(DiagnosticStore& store, const LanguageStore& language,
-                                               BackgroundTaskRegistry& backgroundTasks)
+                                               BackgroundTaskRegistry& backgroundTasks,
+                                               bool isInstallationComplete)
     : m_store(store)
     , m_text(language)
     , m_backgroundTasks(backgroundTasks)
@@ -59,14 +60,17 @@ DiagnosticSettingsView::DiagnosticSettingsView(DiagnosticStore& store, const Lan
     QWidget* storageError =
         shownWhile([&store] { return store.storageFailed(); },
                    padded(note([] { return "settings.diagnostics.storage_error"; }), {0, 8, 0, 0}));
+    QWidget* incompleteInstallation =
+        shownWhile([isInstallationComplete] { return !isInstallationComplete; },
+                   padded(note([] { return "settings.diagnostics.incomplete"; }), {0, 8, 0, 0}));
     QWidget* status = shownWhile(
         [this] { return !m_statusKey().isEmpty(); },
         padded(identified("diagnostics.status", note([this] { return m_statusKey(); })), {0, 8, 0, 0}));
 
     fillColumn(this, 0,
-               {new SettingsGroup(
-                   m_text("settings.diagnostics.title"),
-                   {recording, identified("diagnostics.empty", emptyLog), buttons(), storageError, status})});
+               {new SettingsGroup(m_text("settings.diagnostics.title"),
+                                  {recording, identified("diagnostics.empty", emptyLog), buttons(),
+                                   incompleteInstallation, storageError, status})});
 }
 
 QWidget* DiagnosticSettingsView::buttons()

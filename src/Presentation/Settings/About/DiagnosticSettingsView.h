@@ -8,12 +8,13 @@
 
 namespace quillory {
 
-/// Switches the diagnostics log on and off, and exports, sends or clears it.
+/// Switches the diagnostics log on and off, and exports, sends or clears it. It also tells of an incomplete
+/// installation, which explains failures that the log can't.
 class DiagnosticSettingsView : public QWidget {
 public:
     /// A report is sent among `backgroundTasks`, so that it arrives even if the user moves on.
     DiagnosticSettingsView(DiagnosticStore& store, const LanguageStore& language,
-                           BackgroundTaskRegistry& backgroundTasks);
+                           BackgroundTaskRegistry& backgroundTasks, bool isInstallationComplete);
 
 private:
     QWidget* buttons();

@@ -18,7 +18,9 @@ Ink inkOf(ProviderConfiguration::Status status)
     using enum ProviderConfiguration::Status;
     if (status == valid)
         return Ink::green;
-    return status == invalidKey || status == keychainError ? Ink::red : Ink::tertiary;
+    return status == invalidKey || status == keychainError || status == installationIncomplete
+               ? Ink::red
+               : Ink::tertiary;
 }
 
 } // namespace
