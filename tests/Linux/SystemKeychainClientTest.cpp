@@ -1,7 +1,9 @@
 #include "Linux/Desktop/SystemKeychainClient.h"
 #include "Settings/Keychain/KeychainStore.h"
+#include "support/ManualBlockingClock.h"
 #include "support/PrivateKeyring.h"
 #include "support/ScopedEnvironment.h"
+#include "support/SecretServiceStandIn.h"
 #include "support/Testing.h"
 
 #include <QDeadlineTimer>
@@ -131,6 +133,26 @@ TEST_F(Keyring, GivesUpOnAKeyringThatStopsAnsweringAndUsesItAgainOnceItAnswers)
     EXPECT_EQ(await(impatient.key(ProviderID::deepl, {})).value().value(), "kept");
     await(impatient.save(ProviderAPIKey("new"), ProviderID::deepl, {}));
     EXPECT_EQ(keyring.lookup("deepl"), "new");
+}
+
+TEST_F(Keyring, GivesACallOneTimeForTheBusAndLibsecretTogether)
+{
+    SecretServiceStandIn keyring(desktop);
+    const auto clock = std::make_shared<ManualBlockingClock>();
+    KeychainStore timed(std::make_shared<SystemKeychainClient>(5s, clock));
+    const Outcome reading(timed.key(ProviderID::deepl, {}));
+
+    // The search over the bus takes most of the time and finds an item, which libsecret then waits to read.
+    ASSERT_TRUE(waitUntil([&] { return keyring.searches() == 1; }));
+    clock->advance(4s);
+    keyring.answerSearches();
+    ASSERT_TRUE(waitUntil([&] { return keyring.unansweredCalls() > 0; }));
+    EXPECT_FALSE(reading.isDone());
+
+    clock->advance(1s);
+    // Left to itself, the bus would give up on libsecret's call after 25 s.
+    ASSERT_TRUE(waitUntil([&] { return reading.isDone(); }, 10s));
+    EXPECT_EQ(reading.error<KeychainStoreError>().value().kind, Kind::unavailable);
 }
 
 TEST_F(Keyring, IsUnavailableWithoutABus)

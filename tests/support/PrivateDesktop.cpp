@@ -23,6 +23,21 @@ void require(const QString& what, const std::function<bool()>& condition)
         throw std::runtime_error("waited in vain for " + what.toStdString());
 }
 
+/// The same for a program that the desktop has started, which may end or fail meanwhile: the wait is over
+/// then, and what the program wrote tells why.
+void require(const QString& what, TestProcess& program, const std::function<bool()>& condition)
+{
+    bool isMet = false;
+    if (pollUntil([&] { return (isMet = condition()) || !program.isRunning(); }, 60s) && isMet)
+        return;
+    QString story = "waited in vain for " + what;
+    if (!program.isRunning())
+        story += QString("; the program has ended with status %1").arg(program.wait().value_or(-1));
+    if (const QByteArray errors = program.errors().trimmed(); !errors.isEmpty())
+        story += "; its standard error:\n" + QString::fromUtf8(errors);
+    throw std::runtime_error(story.toStdString());
+}
+
 QString firstLine(TestProcess& process, const QString& name)
 {
     require(name, [&] { return process.output().contains('\n') || !process.isRunning(); });
@@ -45,7 +60,10 @@ PrivateDesktop::PrivateDesktop(const DesktopOptions& options)
     const Variables folders{{"XDG_CONFIG_HOME", ".config"},
                             {"XDG_DATA_HOME", ".local/share"},
                             {"XDG_CACHE_HOME", ".cache"},
-                            {"XDG_RUNTIME_DIR", "run"}};
+                            {"XDG_RUNTIME_DIR", "run"},
+                            // So that the temporary files go with the home. Chromium, for one, leaves
+                            // folders behind.
+                            {"TMPDIR", "tmp"}};
     for (const auto& [name, folder] : folders.asKeyValueRange()) {
         QDir(home()).mkpath(folder);
         QFile::setPermissions(m_home.filePath(folder),
@@ -140,11 +158,13 @@ TestProcess& PrivateDesktop::start(const QString& program, const QStringList& ar
 XWindow PrivateDesktop::open(const QString& titleOrClass, const QString& program,
                              const QStringList& arguments, const Variables& variables)
 {
-    start(program, arguments, variables);
-    const quint32 id = waitForWindow(titleOrClass).id;
-    if (x().focusedWindow() != id)
-        xdotool({"windowactivate", QString::number(id)});
-    require("the keyboard in " + titleOrClass, [&] { return x().focusedWindow() == id; });
+    TestProcess& process = start(program, arguments, variables);
+    std::optional<XWindow> window;
+    require("the window " + titleOrClass, process,
+            [&] { return window || (window = x().window(titleOrClass)); });
+    if (x().focusedWindow() != window->id)
+        xdotool({"windowactivate", QString::number(window->id)});
+    require("the keyboard in " + titleOrClass, process, [&] { return x().focusedWindow() == window->id; });
     return waitForWindow(titleOrClass);
 }
 

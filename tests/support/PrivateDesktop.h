@@ -23,8 +23,8 @@ struct DesktopOptions {
 };
 
 /// An X server, a window manager, a session bus and a home folder of a test's own. Whatever was started on
-/// it, directly or by the bus, ends with it. Every wait keeps the event loop running, and throws when it is
-/// in vain.
+/// it, directly or by the bus, ends with it, and its temporary files, which the home holds, go with it. Every
+/// wait keeps the event loop running, and throws when it is in vain.
 class PrivateDesktop {
 public:
     using Variables = QMap<QString, QString>;
@@ -41,7 +41,8 @@ public:
     /// The program runs until the desktop ends, unless the test ends it sooner.
     TestProcess& start(const QString& program, const QStringList& arguments = {},
                        const Variables& variables = {});
-    /// Starts a program, and waits until its window with this title or class has the keyboard.
+    /// Starts a program, and waits until its window with this title or class has the keyboard. A program
+    /// that ends first ends the wait, and its standard error is in the failure.
     XWindow open(const QString& titleOrClass, const QString& program, const QStringList& arguments = {},
                  const Variables& variables = {});
     /// Runs a program to its end and returns its output. Throws if it fails.

@@ -30,7 +30,8 @@ TestProcess::TestProcess(const QString& program, const QStringList& arguments,
     });
     m_process.start(program, arguments);
     if (!m_process.waitForStarted())
-        throw std::runtime_error("cannot start " + program.toStdString());
+        throw std::runtime_error("cannot start " + program.toStdString() + ": " +
+                                 m_process.errorString().toStdString());
     m_pid = m_process.processId();
 }
 

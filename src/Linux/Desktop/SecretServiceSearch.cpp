@@ -6,7 +6,6 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
 #include <QUuid>
 #include <thread>
 
@@ -27,19 +26,18 @@ public:
     {}
     ~BusConnection() { QDBusConnection::disconnectFromBus(m_name); }
 
-    /// The values of the reply; nothing for an error, or when no reply comes in time.
+    /// The values of the reply; nothing for an error, or when `stop` comes first.
     std::optional<QVariantList> ask(const QString& path, const QString& interface, const QString& method,
-                                    const QVariantList& arguments, const std::stop_token& stop,
-                                    const QDeadlineTimer& deadline, bool& isLate)
+                                    const QVariantList& arguments, const std::stop_token& stop, bool& isLate)
     {
         if (!m_connection.isConnected())
             return std::nullopt;
         QDBusMessage question = QDBusMessage::createMethodCall(secretService, path, interface, method);
         question.setArguments(arguments);
-        const QDBusPendingCall pending = m_connection.asyncCall(question, int(deadline.remainingTime()) + 1);
+        const QDBusPendingCall pending = m_connection.asyncCall(question);
         // The reply is handled on the bus's own thread; this one has no event loop to wait in.
         while (!pending.isFinished()) {
-            if (stop.stop_requested() || deadline.hasExpired()) {
+            if (stop.stop_requested()) {
                 isLate = true;
                 return std::nullopt;
             }
@@ -71,15 +69,13 @@ QDBusArgument attributesOf(const KeychainQuery& query)
 
 } // namespace
 
-std::optional<KeychainStatus> absenceOfItem(const KeychainQuery& query, const std::stop_token& stop,
-                                            std::chrono::milliseconds limit)
+std::optional<KeychainStatus> absenceOfItem(const KeychainQuery& query, const std::stop_token& stop)
 {
-    const QDeadlineTimer deadline(limit);
     bool isLate = false;
     BusConnection bus;
     const auto ask = [&](const QString& path, const QString& interface, const QString& method,
                          const QVariantList& arguments) {
-        return bus.ask(path, interface, method, arguments, stop, deadline, isLate);
+        return bus.ask(path, interface, method, arguments, stop, isLate);
     };
 
     const auto found = ask("/org/freedesktop/secrets", "org.freedesktop.Secret.Service", "SearchItems",

@@ -1,5 +1,6 @@
 #include "Linux/Desktop/SystemKeychainClient.h"
 
+#include "Linux/Desktop/CallBudget.h"
 #include "Linux/Desktop/OwnModule.h"
 #include "Linux/Desktop/SecretServiceSearch.h"
 #include "Linux/Modules/SecretService/SecretServiceModule.h"
@@ -30,9 +31,20 @@ public:
     }
 };
 
+/// A step that the end of the time has cut short fails in a way of its own, as a cancelled call or a missing
+/// reply. To the caller it is a keyring that did not answer.
+KeychainStatus within(const CallBudget& budget, KeychainStatus status)
+{
+    return budget.hasRunOut() && status != KeychainStatus::success ? KeychainStatus::notAvailable : status;
+}
+
 } // namespace
 
-SystemKeychainClient::SystemKeychainClient(std::chrono::milliseconds timeout) : m_timeout(timeout) {}
+SystemKeychainClient::SystemKeychainClient(std::chrono::milliseconds timeout,
+                                           std::shared_ptr<BlockingClock> clock)
+    : m_timeout(timeout)
+    , m_clock(std::move(clock))
+{}
 
 SystemKeychainClient::~SystemKeychainClient() = default;
 
@@ -41,7 +53,7 @@ KeychainClient& SystemKeychainClient::libsecret()
     std::call_once(m_opening, [this] {
         using namespace SecretServiceModule;
         if (auto* const make = ownModuleFunction<NewClient>(name, newClient))
-            m_libsecret.reset(make(m_timeout.count()));
+            m_libsecret.reset(make());
         else
             m_libsecret = std::make_unique<UnavailableKeyring>();
     });
@@ -51,26 +63,32 @@ KeychainClient& SystemKeychainClient::libsecret()
 KeychainClient::Match SystemKeychainClient::copyMatching(const KeychainQuery& query,
                                                          const std::stop_token& stop)
 {
-    if (const auto absence = absenceOfItem(query, stop, m_timeout))
+    const CallBudget budget(*m_clock, m_timeout, stop);
+    if (const auto absence = absenceOfItem(query, budget.token()))
         return {*absence, std::nullopt};
-    return libsecret().copyMatching(query, stop);
+    Match match = libsecret().copyMatching(query, budget.token());
+    match.status = within(budget, match.status);
+    return match;
 }
 
 KeychainStatus SystemKeychainClient::add(const KeychainQuery& query, const QByteArray& data,
                                          const std::stop_token& stop)
 {
-    return libsecret().add(query, data, stop);
+    const CallBudget budget(*m_clock, m_timeout, stop);
+    return within(budget, libsecret().add(query, data, budget.token()));
 }
 
 KeychainStatus SystemKeychainClient::update(const KeychainQuery& query, const QByteArray& data,
                                             const std::stop_token& stop)
 {
-    return libsecret().update(query, data, stop);
+    const CallBudget budget(*m_clock, m_timeout, stop);
+    return within(budget, libsecret().update(query, data, budget.token()));
 }
 
 KeychainStatus SystemKeychainClient::remove(const KeychainQuery& query, const std::stop_token& stop)
 {
-    return libsecret().remove(query, stop);
+    const CallBudget budget(*m_clock, m_timeout, stop);
+    return within(budget, libsecret().remove(query, budget.token()));
 }
 
 } // namespace quillory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Settings/Keychain/KeychainClient.h"
+#include "Support/BlockingClock.h"
 
 #include <chrono>
 #include <memory>
@@ -16,8 +17,11 @@ namespace quillory {
 /// libsecret, in a module of its own that is opened only then.
 class SystemKeychainClient final : public KeychainClient {
 public:
-    /// A call that the keyring has not answered within `timeout` is given up, as `notAvailable`.
-    explicit SystemKeychainClient(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    /// A call that the keyring has not answered within `timeout`, all its steps together, is given up, as
+    /// `notAvailable`.
+    explicit SystemKeychainClient(
+        std::chrono::milliseconds timeout = std::chrono::seconds(5),
+        std::shared_ptr<BlockingClock> clock = std::make_shared<SteadyBlockingClock>());
     ~SystemKeychainClient() override;
 
     Match copyMatching(const KeychainQuery& query, const std::stop_token& stop) override;
@@ -31,6 +35,7 @@ private:
     KeychainClient& libsecret();
 
     std::chrono::milliseconds m_timeout;
+    std::shared_ptr<BlockingClock> m_clock;
     std::once_flag m_opening;
     std::unique_ptr<KeychainClient> m_libsecret;
 };

@@ -77,6 +77,13 @@ bool ProviderConfiguration::load()
     return true;
 }
 
+bool ProviderConfiguration::retryLoad()
+{
+    if (status() != Status::keychainError || m_candidate)
+        return false;
+    return load();
+}
+
 void ProviderConfiguration::edit(const QString& text)
 {
     if (isSaving())

@@ -61,6 +61,9 @@ public:
 
     /// Reads the stored key and tries it, once, unless the keychain failed.
     bool load();
+    /// Reads the stored key again if the keychain failed to give it and nothing has been typed since: the
+    /// keychain may be back. Cheap where it is not needed.
+    bool retryLoad();
     /// Takes the text of the key editor as the candidate.
     void edit(const QString& text);
     /// Tries the candidate and, if it passes, stores it and selects the provider. Without a candidate it

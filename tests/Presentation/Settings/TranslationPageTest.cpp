@@ -1,4 +1,5 @@
 #include "Model/TranslationError.h"
+#include "Settings/Keychain/KeychainStoreError.h"
 #include "support/SettingsWindowFixture.h"
 #include "support/Testing.h"
 
@@ -146,6 +147,72 @@ TEST_F(TranslationPage, LeavingAKeyEditorDropsItsCheckAndWhatWasTyped)
         submitKey("");
         EXPECT_THAT(keyCheck->triedKeys, testing::IsEmpty());
     }
+}
+
+/// Starts with DeepL selected and its stored key out of reach.
+void startWithoutTheKeyring(SettingsWindowFixture& page)
+{
+    page.settings.provider = ProviderID::deepl;
+    page.keyring->keys[ProviderID::deepl] = "stored-1234";
+    page.keyring->verdict.failWith(KeychainStoreError{KeychainStoreError::Kind::unavailable});
+    page.deepL.load();
+    page.show(SettingsSection::translation);
+    EXPECT_EQ(page.nameOf("settings.provider.deepl.status"), "Keyring locked or unavailable");
+    page.keyring->verdict = {};
+}
+
+void activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return window.isActiveWindow(); }));
+}
+
+TEST(KeyEditor, ReadsTheKeyAgainWhenShownAgainAfterTheKeyringFailed)
+{
+    using Page = SettingsWindowFixture;
+    QWidget otherWindow;
+    const std::pair<const char*, std::function<void(Page&)>> returns[] = {
+        {"picking the provider again", [](Page& page) { page.click("settings.provider.deepl"); }},
+        {"coming back to the window",
+         [&](Page& page) {
+             activate(otherWindow);
+             activate(page.window());
+         }},
+        {"coming back to the page",
+         [](Page& page) {
+             page.click("settings.section.general");
+             page.click("settings.section.translation");
+         }},
+        {"opening the window again",
+         [](Page& page) {
+             page.controller->close();
+             page.show(SettingsSection::translation);
+         }},
+    };
+    for (const auto& [name, comeBack] : returns) {
+        SCOPED_TRACE(name);
+        // A window and models of its own each time, since a key that was read is not read again.
+        Page page;
+        startWithoutTheKeyring(page);
+        comeBack(page);
+        drainEvents();
+        EXPECT_EQ(page.nameOf("settings.provider.deepl.status"), "Key works");
+        EXPECT_TRUE(page.deepL.isAvailable());
+    }
+}
+
+TEST_F(TranslationPage, ComingBackToTheWindowLeavesAKeyBeingTypedAlone)
+{
+    startWithoutTheKeyring(*this);
+    click("settings.provider.deepl.key");
+    type("typed");
+    QWidget otherWindow;
+    activate(otherWindow);
+    activate(window());
+    drainEvents();
+    EXPECT_EQ(typedKey(), "typed");
+    EXPECT_THAT(keyCheck->triedKeys, testing::IsEmpty());
 }
 
 TEST_F(TranslationPage, TheLocalModelIsSavedOnlyByACheckThatRunsToItsEnd)

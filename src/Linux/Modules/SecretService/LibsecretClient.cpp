@@ -3,13 +3,8 @@
 #include "Linux/Modules/SecretService/SecretServiceModule.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <libsecret/secret.h>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace quillory {
@@ -147,43 +142,19 @@ private:
         g_hash_table_new_full(g_str_hash, g_str_equal, nullptr, g_free)};
 };
 
-/// Cancels an operation that takes longer than its limit. A keyring that has stopped answering holds a
-/// call for as long as the bus lets it wait, and libsecret lets some of its calls wait for ever.
-class Watchdog {
-public:
-    Watchdog(GCancellable* cancellable, std::chrono::milliseconds limit)
-        : m_thread([this, cancellable, limit](const std::stop_token& isDone) {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait_for(lock, isDone, limit, [] { return false; });
-            if (!isDone.stop_requested()) {
-                m_hasFired = true;
-                g_cancellable_cancel(cancellable);
-            }
-        })
-    {}
-
-    bool hasFired() const { return m_hasFired; }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable_any m_wake;
-    std::atomic<bool> m_hasFired = false;
-    /// Last, so that it is stopped and joined before the rest goes.
-    std::jthread m_thread;
-};
-
+/// Gives up when `stop` is requested, which is also how the caller ends an operation that takes too long: a
+/// keyring that has stopped answering holds a call for as long as the bus lets it wait, and libsecret lets
+/// some of its calls wait for ever.
 template <class Operation>
-KeychainStatus perform(const KeychainQuery& query, const std::stop_token& stop,
-                       std::chrono::milliseconds limit, Operation operation)
+KeychainStatus perform(const KeychainQuery& query, const std::stop_token& stop, Operation operation)
 {
     const Owned<GCancellable> cancellable(g_cancellable_new());
     const std::stop_callback cancel(stop, [&cancellable] { g_cancellable_cancel(cancellable.get()); });
-    const Watchdog watchdog(cancellable.get(), limit);
     try {
         operation(Visit(query, cancellable.get()));
         return KeychainStatus::success;
     } catch (const KeychainStatus& status) {
-        return watchdog.hasFired() ? KeychainStatus::notAvailable : status;
+        return status;
     }
 }
 
@@ -195,17 +166,12 @@ Value secretValue(const QByteArray& data)
 /// SystemKeychainClient's work, once the bus alone has not settled it.
 class LibsecretClient final : public KeychainClient {
 public:
-    explicit LibsecretClient(std::chrono::milliseconds timeout) : m_timeout(timeout) {}
-
     Match copyMatching(const KeychainQuery& query, const std::stop_token& stop) override;
     KeychainStatus add(const KeychainQuery& query, const QByteArray& data,
                        const std::stop_token& stop) override;
     KeychainStatus update(const KeychainQuery& query, const QByteArray& data,
                           const std::stop_token& stop) override;
     KeychainStatus remove(const KeychainQuery& query, const std::stop_token& stop) override;
-
-private:
-    std::chrono::milliseconds m_timeout;
 };
 
 KeychainClient::Match LibsecretClient::copyMatching(const KeychainQuery& query, const std::stop_token& stop)
@@ -220,7 +186,7 @@ KeychainClient::Match LibsecretClient::copyMatching(const KeychainQuery& query, 
             data.emplace(bytes, qsizetype(length));
         }
     };
-    const KeychainStatus status = perform(query, stop, m_timeout, read);
+    const KeychainStatus status = perform(query, stop, read);
     return {status, data};
 }
 
@@ -228,7 +194,7 @@ KeychainStatus LibsecretClient::add(const KeychainQuery& query, const QByteArray
                                     const std::stop_token& stop)
 {
     const QByteArray label = "Quillory API key (" + query.service.section('.', -1).toUtf8() + ')';
-    return perform(query, stop, m_timeout, [&](const Visit& visit) {
+    return perform(query, stop, [&](const Visit& visit) {
         const auto keyring = visit.unlockedDefaultKeyring();
         if (!keyring)
             throw KeychainStatus::notAvailable;
@@ -243,7 +209,7 @@ KeychainStatus LibsecretClient::add(const KeychainQuery& query, const QByteArray
 KeychainStatus LibsecretClient::update(const KeychainQuery& query, const QByteArray& data,
                                        const std::stop_token& stop)
 {
-    return perform(query, stop, m_timeout, [&data](const Visit& visit) {
+    return perform(query, stop, [&data](const Visit& visit) {
         for (const auto& item : visit.items()) {
             if (!visit.call(secret_item_set_secret_sync, item.get(), secretValue(data).get()))
                 throw KeychainStatus::failed;
@@ -253,7 +219,7 @@ KeychainStatus LibsecretClient::update(const KeychainQuery& query, const QByteAr
 
 KeychainStatus LibsecretClient::remove(const KeychainQuery& query, const std::stop_token& stop)
 {
-    return perform(query, stop, m_timeout, [](const Visit& visit) {
+    return perform(query, stop, [](const Visit& visit) {
         for (const auto& item : visit.items()) {
             if (!visit.call(secret_item_delete_sync, item.get()))
                 throw KeychainStatus::failed;
@@ -265,9 +231,9 @@ KeychainStatus LibsecretClient::remove(const KeychainQuery& query, const std::st
 
 } // namespace quillory
 
-extern "C" quillory::KeychainClient* quilloryNewSecretServiceClient(qint64 timeout)
+extern "C" quillory::KeychainClient* quilloryNewSecretServiceClient()
 {
     static_assert(
         std::is_same_v<decltype(quilloryNewSecretServiceClient), quillory::SecretServiceModule::NewClient>);
-    return new quillory::LibsecretClient(std::chrono::milliseconds(timeout));
+    return new quillory::LibsecretClient();
 }

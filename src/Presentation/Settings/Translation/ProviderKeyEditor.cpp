@@ -115,6 +115,14 @@ void ProviderKeyEditor::endEntry()
     m_draft = QString();
 }
 
+bool ProviderKeyEditor::event(QEvent* event)
+{
+    // The user may come back from starting the keyring.
+    if (event->type() == QEvent::WindowActivate)
+        m_configuration.retryLoad();
+    return QWidget::event(event);
+}
+
 void ProviderKeyEditor::showEvent(QShowEvent*)
 {
     m_configuration.load();

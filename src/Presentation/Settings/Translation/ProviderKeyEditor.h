@@ -12,6 +12,7 @@ public:
     ProviderKeyEditor(ProviderConfiguration& configuration, const LanguageStore& language);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -114,6 +114,9 @@ void TranslationSettingsView::choose(ProviderID provider)
     m_catalog.cancelPending(edited);
     m_editingProvider = edited;
     m_catalog.select(provider, m_settings);
+    // A user who picks the provider again, perhaps once the keyring is back, expects another look.
+    if (ProviderConfiguration* configuration = m_catalog.keyedConfiguration(provider))
+        configuration->retryLoad();
 }
 
 ProviderID TranslationSettingsView::currentEditorProvider() const
