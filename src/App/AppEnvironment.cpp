@@ -108,7 +108,7 @@ SettingsServices AppEnvironment::settingsServices()
             .workspace = m_system.workspace,
             .applications = m_system.applications,
             .onDeviceEngine = m_system.onDeviceEngine,
-            .isInstallationComplete = OwnInstallation::isComplete()};
+            .isInstallationComplete = OwnInstallation::isComplete};
 }
 
 StatusItemServices AppEnvironment::statusItemServices()

@@ -2,6 +2,8 @@
 
 #include "Platform/PlatformCapabilities.h"
 
+#include <functional>
+
 namespace quillory {
 
 struct Appearance;
@@ -38,8 +40,9 @@ struct SettingsServices {
     ApplicationCatalog& applications;
     /// Not used where the capabilities have no on-device translation.
     OnDeviceEngine& onDeviceEngine;
-    /// The program has all of its own files, as far as it can tell.
-    bool isInstallationComplete = true;
+    /// Whether the program has all of its own files, as far as it can tell. Asked only when a page that tells
+    /// of it is made, since it looks at every installed file.
+    std::function<bool()> isInstallationComplete = [] { return true; };
 };
 
 } // namespace quillory

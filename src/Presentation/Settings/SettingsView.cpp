@@ -81,7 +81,8 @@ QWidget* SettingsView::makePage(SettingsSection section)
         return new PermissionsSettingsView(services.permissions, services.language);
     case SettingsSection::about:
         return new AboutSettingsView(services.settings, services.language, services.updateChecker,
-                                     services.workspace, m_backgroundTasks, services.isInstallationComplete);
+                                     services.workspace, m_backgroundTasks,
+                                     services.isInstallationComplete());
     }
     Q_UNREACHABLE();
 }
