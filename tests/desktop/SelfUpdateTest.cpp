@@ -101,6 +101,13 @@ TEST_F(SelfUpdate, AnInstalledCopyUpdatesItselfOnQuit)
 
 TEST_F(SelfUpdate, TheQuitThatInstallsLeavesTheClipboardToTheNewRelease)
 {
+    // The keeper makes itself undumpable, which hides its /proc/PID/exe from all but root; its command line
+    // stays readable. So the older release's keeper gives itself away there.
+    const QString keeper = folder + "/bin/quillory-clipboard";
+    ASSERT_TRUE(QFile::remove(keeper));
+    ASSERT_TRUE(writePrivateFile(keeper, "#!/bin/bash\nexec -a \"$0 of the older release\" " BUILD_FOLDER
+                                         "/bin/quillory-clipboard \"$@\"\n"));
+    ASSERT_TRUE(QFile::setPermissions(keeper, QFile::ReadOwner | QFile::ExeOwner));
     program.providers.translations["hello"] = "привет";
     TestProcess& older = launchAndAwaitReminder();
     desktop.press("Escape");
@@ -111,10 +118,10 @@ TEST_F(SelfUpdate, TheQuitThatInstallsLeavesTheClipboardToTheNewRelease)
     expectOwnWorkingTree();
 
     EXPECT_EQ(paste(desktop), "привет");
-    const std::optional<qint64> keeper = desktop.x().selectionOwnerProcess("CLIPBOARD");
-    ASSERT_TRUE(keeper);
-    EXPECT_EQ(QFileInfo(QString("/proc/%1/exe").arg(*keeper)).symLinkTarget(),
-              folder + "/bin/quillory-clipboard");
+    const std::optional<qint64> owner = desktop.x().selectionOwnerProcess("CLIPBOARD");
+    ASSERT_TRUE(owner);
+    const QByteArray commandLine = readFile(QString("/proc/%1/cmdline").arg(*owner)).value_or("");
+    EXPECT_EQ(commandLine.left(commandLine.indexOf('\0')), QFile::encodeName(keeper));
 }
 
 TEST_F(SelfUpdate, InstallNowRelaunchesWhatCameFromTheFallbackHost)
