@@ -31,7 +31,7 @@ PrimaryFreshness::PrimaryFreshness(Clock& clock, qsizetype keptProcesses)
 {
     m_x.watchSelection(m_primary);
     // Which lag counts as none is learnt from an event handled at once.
-    askServerTime();
+    askServerTime(m_x, m_timeWindow);
     m_x.catchUp();
     readModifierKeys();
     if (const auto keymap = m_x.reply(xcb_query_keymap_reply, xcb_query_keymap(m_x.get()))) {
@@ -59,7 +59,7 @@ PrimaryFreshness::PrimaryFreshness(Clock& clock, qsizetype keptProcesses)
 bool PrimaryFreshness::isCurrentFor(qint64 processIdentifier)
 {
     // The press may have come just before the shortcut, whose event went to another connection.
-    askServerTime();
+    askServerTime(m_x, m_timeWindow);
     m_x.catchUp();
     return m_primarySet && m_primarySet->first == m_x.selectionOwner(m_primary) &&
            isAfterEveryPress(m_primarySet->second, processIdentifier);
@@ -71,13 +71,6 @@ bool PrimaryFreshness::isAfterEveryPress(const ServerMoment& moment, qint64 proc
         return false;
     const auto lastPress = m_lastPress.constFind(processIdentifier);
     return lastPress == m_lastPress.cend() || moment.isAtOrAfter(*lastPress);
-}
-
-void PrimaryFreshness::askServerTime() const
-{
-    // Every change of a property is reported with the server's time, even one that adds nothing.
-    xcb_change_property(m_x.get(), XCB_PROP_MODE_APPEND, m_timeWindow, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        0, nullptr);
 }
 
 bool PrimaryFreshness::handleEvent(const xcb_generic_event_t& event)

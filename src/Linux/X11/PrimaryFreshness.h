@@ -39,8 +39,6 @@ private:
     enum class PressedWith { keyboard, pointer };
     void notePress(PressedWith device, xcb_timestamp_t time);
     void notePressOfEveryProcess(const ServerMoment& press);
-    /// Has the server report its present time, which keeps the measure of lag true.
-    void askServerTime() const;
     bool isAfterEveryPress(const ServerMoment& moment, qint64 processIdentifier) const;
     std::optional<qint64> processWithKeyboard() const;
     std::optional<qint64> processUnderPointer() const;
