@@ -32,6 +32,19 @@ QPoint blankPartOf(const XWindow& terminal)
     return terminal.geometry.topLeft() + QPoint(100, 80);
 }
 
+/// Clicks, and moves the pointer on to another program, while nothing reads our events. Where the click
+/// went can no longer be told when it is read.
+void clickWhileNothingReads(QPoint click, QPoint pointerAfterwards)
+{
+    const auto at = [](QPoint point) {
+        return QStringList{QString::number(point.x()), QString::number(point.y())};
+    };
+    ASSERT_EQ(QProcess::execute("xdotool", QStringList{"mousemove"} + at(click) +
+                                               QStringList{"click", "1", "mousemove"} +
+                                               at(pointerAfterwards) + QStringList{"sleep", "0.2"}),
+              0);
+}
+
 TEST(PrimaryFreshness, CountsOnlyThePressesThatReachTheOwner)
 {
     PrivateDesktop& desktop = testDesktop();
@@ -113,17 +126,11 @@ TEST(PrimaryFreshness, CountsAPressHandledLateAgainstEveryProgram)
     ASSERT_TRUE(selectLine(desktop, first, 0, "first line"));
     ASSERT_TRUE(freshness.isCurrentFor(first.pid));
 
-    // While nothing reads our events, a click clears the selection and the pointer moves on to another
-    // program. Where the click went can no longer be told when it is read.
-    const auto at = [](QPoint point) {
-        return QStringList{QString::number(point.x()), QString::number(point.y())};
-    };
-    ASSERT_EQ(QProcess::execute("xdotool", QStringList{"mousemove"} + at(blankPartOf(first)) +
-                                               QStringList{"click", "1", "mousemove"} +
-                                               at(second.geometry.center()) + QStringList{"sleep", "0.2"}),
-              0);
+    // The click clears the selection, while the pointer is over the other program when it is read.
+    clickWhileNothingReads(blankPartOf(first), second.geometry.center());
     EXPECT_FALSE(freshness.isCurrentFor(first.pid));
-    EXPECT_FALSE(freshness.isCurrentFor(second.pid));
+    // It counts against every program, even one that has had no press at all.
+    EXPECT_FALSE(freshness.isCurrentFor(QCoreApplication::applicationPid()));
     ASSERT_TRUE(selectLine(desktop, first, 1, "second line"));
     EXPECT_TRUE(freshness.isCurrentFor(first.pid));
 }
