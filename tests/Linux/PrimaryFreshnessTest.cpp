@@ -1,6 +1,7 @@
 #include "Linux/X11/PrimaryFreshness.h"
 #include "Linux/X11/SystemCarbonHotKeyBridge.h"
 #include "support/OtherPrograms.h"
+#include "support/ShiftedClock.h"
 #include "support/Testing.h"
 
 #include <QLineEdit>
@@ -134,6 +135,48 @@ TEST(PrimaryFreshness, CountsAPressHandledLateAgainstEveryProgram)
     ASSERT_TRUE(selectLine(desktop, first, 1, "second line"));
     EXPECT_TRUE(freshness.isCurrentFor(first.pid));
 }
+
+/// What our clocks read when the X server's reads its event times.
+struct ClockShift {
+    const char* name;
+    /// From the start.
+    Duration awakeTime{};
+    /// Once the terminal's selection has been seen.
+    Duration suspension{};
+};
+
+struct PrimaryFreshnessWhenTheClocksDisagree : testing::TestWithParam<ClockShift> {};
+
+TEST_P(PrimaryFreshnessWhenTheClocksDisagree, StillTellsAPromptClickElsewhereFromALateOne)
+{
+    PrivateDesktop& desktop = testDesktop();
+    ShiftedClock clock;
+    clock.shiftAwakeTime(GetParam().awakeTime);
+    PrimaryFreshness freshness(clock);
+    const XWindow terminal = openTerminal(desktop, "terminal");
+    const XWindow other = openTerminal(desktop, "another terminal");
+    const auto clickInOther = [&] {
+        desktop.click(blankPartOf(other));
+        return waitUntil([&] { return desktop.x().focusedWindow() == other.id; });
+    };
+    ASSERT_TRUE(selectLine(desktop, terminal, 0, "first line"));
+    ASSERT_TRUE(freshness.isCurrentFor(terminal.pid));
+    clock.suspend(GetParam().suspension);
+
+    ASSERT_TRUE(clickInOther());
+    EXPECT_TRUE(freshness.isCurrentFor(terminal.pid));
+    clickWhileNothingReads(blankPartOf(terminal), other.geometry.center());
+    EXPECT_FALSE(freshness.isCurrentFor(terminal.pid));
+
+    // Events handled at once are still told from late ones.
+    ASSERT_TRUE(selectLine(desktop, terminal, 1, "second line"));
+    ASSERT_TRUE(clickInOther());
+    EXPECT_TRUE(freshness.isCurrentFor(terminal.pid));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrimaryFreshnessWhenTheClocksDisagree,
+                         testing::Values(ClockShift{.name = "AfterASuspend", .suspension = 1h}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServerMoment, OrdersAcrossTheWrapOfTheServersClock)
 {

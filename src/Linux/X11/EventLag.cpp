@@ -10,8 +10,9 @@ constexpr Duration spanLength = std::chrono::minutes(5);
 
 } // namespace
 
-Duration EventLag::note(xcb_timestamp_t serverTime, Duration heardAt)
+Duration EventLag::note(xcb_timestamp_t serverTime)
 {
+    const Duration heardAt = m_clock.awakeTime();
     // Both count milliseconds, and the server's wraps around in 32 bits: so does the difference.
     const auto difference = static_cast<qint32>(static_cast<quint32>(heardAt.count()) - serverTime);
     if (!m_current || heardAt - m_current->start >= spanLength) {

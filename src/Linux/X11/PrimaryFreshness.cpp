@@ -77,12 +77,12 @@ bool PrimaryFreshness::handleEvent(const xcb_generic_event_t& event)
 {
     if (m_x.isSelectionChange(event)) {
         const auto& change = eventAs<xcb_xfixes_selection_notify_event_t>(event);
-        m_lag.note(change.timestamp, m_clock.uptime());
+        m_lag.note(change.timestamp);
         // The server's time of the change, not the one that the owner claims: some pass an old one.
         if (change.selection == m_primary && change.subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER)
             m_primarySet = {change.owner, heard(change.timestamp)};
     } else if (eventType(event) == XCB_PROPERTY_NOTIFY) {
-        m_lag.note(eventAs<xcb_property_notify_event_t>(event).time, m_clock.uptime());
+        m_lag.note(eventAs<xcb_property_notify_event_t>(event).time);
     } else if (eventType(event) == XCB_MAPPING_NOTIFY) {
         readModifierKeys();
     } else if (m_xinput && eventType(event) == XCB_GE_GENERIC) {
@@ -118,7 +118,7 @@ void PrimaryFreshness::notePress(PressedWith device, xcb_timestamp_t time)
     const ServerMoment press = heard(time);
     // The focus and the pointer can be asked only as they are now. While our thread was held up they may
     // have moved on from where the press went, and then it may have gone to any process.
-    if (m_lag.note(time, press.heardAt) > promptness) {
+    if (m_lag.note(time) > promptness) {
         notePressOfEveryProcess(press);
         return;
     }
