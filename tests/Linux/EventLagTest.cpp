@@ -16,6 +16,7 @@ TEST(EventLag, ComparesTheServersTimesWithOurAwakeTimeModuloTheirCycle)
         Duration age;
         Duration lag;
     };
+    constexpr Duration halfCycle{qint64{1} << 31};
     const struct {
         const char* what;
         /// The server's time when our awake time is 0.
@@ -25,6 +26,12 @@ TEST(EventLag, ComparesTheServersTimesWithOurAwakeTimeModuloTheirCycle)
         {"a suspend, which neither clock counts",
          5000,
          {{1s, 0ms, 0ms, 0ms}, {10ms, 1h, 0ms, 0ms}, {1s, 0ms, 250ms, 250ms}, {1s, 0ms, 3ms, 3ms}}},
+        {"the two clocks half their cycle apart",
+         xcb_timestamp_t(halfCycle.count() + 100),
+         {{1s, 0ms, 0ms, 0ms}, {1s, 0ms, 250ms, 250ms}, {1s, 0ms, 0ms, 0ms}, {1s, 0ms, 30ms, 30ms}}},
+        {"the server's clock wrapping around",
+         0xffff'fe00,
+         {{0ms, 0ms, 0ms, 0ms}, {1s, 0ms, 0ms, 0ms}, {1s, 0ms, 250ms, 250ms}, {1s, 0ms, 0ms, 0ms}}},
     };
     for (const auto& [what, serverTimeAtStart, events] : cases) {
         SCOPED_TRACE(what);

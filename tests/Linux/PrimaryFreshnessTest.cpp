@@ -174,8 +174,13 @@ TEST_P(PrimaryFreshnessWhenTheClocksDisagree, StillTellsAPromptClickElsewhereFro
     EXPECT_TRUE(freshness.isCurrentFor(terminal.pid));
 }
 
+// Half of the server's cycle of 2^31 ms lies between the two clocks after some 25 days of suspend, or with a
+// remote server. Ours and the test's server count the same clock, so this puts a press handled more than
+// 0.15 s late across that half.
 INSTANTIATE_TEST_SUITE_P(, PrimaryFreshnessWhenTheClocksDisagree,
-                         testing::Values(ClockShift{.name = "AfterASuspend", .suspension = 1h}),
+                         testing::Values(ClockShift{.name = "AfterASuspend", .suspension = 1h},
+                                         ClockShift{.name = "HalfTheServersCycleApart",
+                                                    .awakeTime = Duration(qint64{1} << 31) - 150ms}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServerMoment, OrdersAcrossTheWrapOfTheServersClock)

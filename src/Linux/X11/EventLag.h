@@ -23,7 +23,7 @@ private:
     /// least of long ago does not last.
     struct Span {
         Duration start{};
-        qint32 leastDifference = 0;
+        quint32 leastDifference = 0;
     };
 
     const Clock& m_clock;
