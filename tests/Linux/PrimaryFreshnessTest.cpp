@@ -136,12 +136,12 @@ TEST(PrimaryFreshness, CountsAPressHandledLateAgainstEveryProgram)
     EXPECT_TRUE(freshness.isCurrentFor(first.pid));
 }
 
-/// What our clocks read when the X server's reads its event times.
+/// How our clocks come to stand to the X server's.
 struct ClockShift {
     const char* name;
-    /// From the start.
+    /// Added to our awake time from the start.
     Duration awakeTime{};
-    /// Once the terminal's selection has been seen.
+    /// A sleep of the machine once the terminal's selection has been seen.
     Duration suspension{};
 };
 
@@ -174,7 +174,7 @@ TEST_P(PrimaryFreshnessWhenTheClocksDisagree, StillTellsAPromptClickElsewhereFro
     EXPECT_TRUE(freshness.isCurrentFor(terminal.pid));
 }
 
-// Half of the server's cycle of 2^31 ms lies between the two clocks after some 25 days of suspend, or with a
+// Half of the server's cycle, 2^31 ms, lies between the two clocks after some 25 days of suspend, or with a
 // remote server. Ours and the test's server count the same clock, so this puts a press handled more than
 // 0.15 s late across that half.
 INSTANTIATE_TEST_SUITE_P(, PrimaryFreshnessWhenTheClocksDisagree,
