@@ -10,6 +10,17 @@
 
 namespace quillory {
 
+namespace {
+
+Duration read(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + Duration(time.tv_nsec / 1'000'000);
+}
+
+} // namespace
+
 QDateTime SteadyClock::now() const
 {
     return QDateTime::currentDateTimeUtc();
@@ -18,9 +29,12 @@ QDateTime SteadyClock::now() const
 Duration SteadyClock::uptime() const
 {
     // Unlike std::chrono::steady_clock, this goes on counting while the machine sleeps.
-    timespec time{};
-    clock_gettime(CLOCK_BOOTTIME, &time);
-    return std::chrono::seconds(time.tv_sec) + Duration(time.tv_nsec / 1'000'000);
+    return read(CLOCK_BOOTTIME);
+}
+
+Duration SteadyClock::awakeTime() const
+{
+    return read(CLOCK_MONOTONIC);
 }
 
 Task<> SteadyClock::sleep(Duration duration, std::stop_token stop)

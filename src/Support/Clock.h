@@ -18,8 +18,10 @@ public:
 
     /// The wall clock, in UTC. It can jump.
     virtual QDateTime now() const = 0;
-    /// A steady count from an arbitrary start, for measuring.
+    /// A steady count from an arbitrary start, for measuring. It goes on while the machine sleeps.
     virtual Duration uptime() const = 0;
+    /// A steady count that stands still while the machine sleeps, as the X server's event times do.
+    virtual Duration awakeTime() const = 0;
     virtual Task<> sleep(Duration duration, std::stop_token stop) = 0;
 };
 
@@ -27,6 +29,7 @@ class SteadyClock final : public Clock {
 public:
     QDateTime now() const override;
     Duration uptime() const override;
+    Duration awakeTime() const override;
     Task<> sleep(Duration duration, std::stop_token stop) override;
 };
 

@@ -1,6 +1,7 @@
 #include "Linux/X11/PrimaryFreshness.h"
 #include "Linux/X11/SystemCarbonHotKeyBridge.h"
 #include "support/OtherPrograms.h"
+#include "support/ShiftedClock.h"
 #include "support/Testing.h"
 
 #include <QLineEdit>
@@ -30,6 +31,19 @@ XWindow openTerminal(PrivateDesktop& desktop, const QString& title)
 QPoint blankPartOf(const XWindow& terminal)
 {
     return terminal.geometry.topLeft() + QPoint(100, 80);
+}
+
+/// Clicks, and moves the pointer on to another program, while nothing reads our events. Where the click
+/// went can no longer be told when it is read.
+void clickWhileNothingReads(QPoint click, QPoint pointerAfterwards)
+{
+    const auto at = [](QPoint point) {
+        return QStringList{QString::number(point.x()), QString::number(point.y())};
+    };
+    ASSERT_EQ(QProcess::execute("xdotool", QStringList{"mousemove"} + at(click) +
+                                               QStringList{"click", "1", "mousemove"} +
+                                               at(pointerAfterwards) + QStringList{"sleep", "0.2"}),
+              0);
 }
 
 TEST(PrimaryFreshness, CountsOnlyThePressesThatReachTheOwner)
@@ -113,20 +127,61 @@ TEST(PrimaryFreshness, CountsAPressHandledLateAgainstEveryProgram)
     ASSERT_TRUE(selectLine(desktop, first, 0, "first line"));
     ASSERT_TRUE(freshness.isCurrentFor(first.pid));
 
-    // While nothing reads our events, a click clears the selection and the pointer moves on to another
-    // program. Where the click went can no longer be told when it is read.
-    const auto at = [](QPoint point) {
-        return QStringList{QString::number(point.x()), QString::number(point.y())};
-    };
-    ASSERT_EQ(QProcess::execute("xdotool", QStringList{"mousemove"} + at(blankPartOf(first)) +
-                                               QStringList{"click", "1", "mousemove"} +
-                                               at(second.geometry.center()) + QStringList{"sleep", "0.2"}),
-              0);
+    // The click clears the selection, while the pointer is over the other program when it is read.
+    clickWhileNothingReads(blankPartOf(first), second.geometry.center());
     EXPECT_FALSE(freshness.isCurrentFor(first.pid));
-    EXPECT_FALSE(freshness.isCurrentFor(second.pid));
+    // It counts against every program, even one that has had no press at all.
+    EXPECT_FALSE(freshness.isCurrentFor(QCoreApplication::applicationPid()));
     ASSERT_TRUE(selectLine(desktop, first, 1, "second line"));
     EXPECT_TRUE(freshness.isCurrentFor(first.pid));
 }
+
+/// How our clocks come to stand to the X server's.
+struct ClockShift {
+    const char* name;
+    /// Added to our awake time from the start.
+    Duration awakeTime{};
+    /// A sleep of the machine once the terminal's selection has been seen.
+    Duration suspension{};
+};
+
+struct PrimaryFreshnessWhenTheClocksDisagree : testing::TestWithParam<ClockShift> {};
+
+TEST_P(PrimaryFreshnessWhenTheClocksDisagree, StillTellsAPromptClickElsewhereFromALateOne)
+{
+    PrivateDesktop& desktop = testDesktop();
+    ShiftedClock clock;
+    clock.shiftAwakeTime(GetParam().awakeTime);
+    PrimaryFreshness freshness(clock);
+    const XWindow terminal = openTerminal(desktop, "terminal");
+    const XWindow other = openTerminal(desktop, "another terminal");
+    const auto clickInOther = [&] {
+        desktop.click(blankPartOf(other));
+        return waitUntil([&] { return desktop.x().focusedWindow() == other.id; });
+    };
+    ASSERT_TRUE(selectLine(desktop, terminal, 0, "first line"));
+    ASSERT_TRUE(freshness.isCurrentFor(terminal.pid));
+    clock.suspend(GetParam().suspension);
+
+    ASSERT_TRUE(clickInOther());
+    EXPECT_TRUE(freshness.isCurrentFor(terminal.pid));
+    clickWhileNothingReads(blankPartOf(terminal), other.geometry.center());
+    EXPECT_FALSE(freshness.isCurrentFor(terminal.pid));
+
+    // Events handled at once are still told from late ones.
+    ASSERT_TRUE(selectLine(desktop, terminal, 1, "second line"));
+    ASSERT_TRUE(clickInOther());
+    EXPECT_TRUE(freshness.isCurrentFor(terminal.pid));
+}
+
+// Half of the server's cycle, 2^31 ms, lies between the two clocks after some 25 days of suspend, or with a
+// remote server. Ours and the test's server count the same clock, so this puts a press handled more than
+// 0.15 s late across that half.
+INSTANTIATE_TEST_SUITE_P(, PrimaryFreshnessWhenTheClocksDisagree,
+                         testing::Values(ClockShift{.name = "AfterASuspend", .suspension = 1h},
+                                         ClockShift{.name = "HalfTheServersCycleApart",
+                                                    .awakeTime = Duration(qint64{1} << 31) - 150ms}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ServerMoment, OrdersAcrossTheWrapOfTheServersClock)
 {

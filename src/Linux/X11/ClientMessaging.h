@@ -17,6 +17,15 @@ inline xcb_window_t makeHiddenWindow(const XcbConnection& x)
     return window;
 }
 
+/// Has the server report its present time, in a change of a property of such a window: every change is
+/// reported with the server's time, even one that changes nothing.
+inline void askServerTime(const XcbConnection& x, xcb_window_t hiddenWindow)
+{
+    xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, hiddenWindow, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    x.flush();
+}
+
 /// xcb sends 32 bytes whatever the event's type, and some types are declared shorter.
 template <class Event>
 void sendEvent(const XcbConnection& x, xcb_window_t destination, const Event& event)

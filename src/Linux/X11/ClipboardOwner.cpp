@@ -65,7 +65,7 @@ bool ClipboardOwner::replace(Representations contents, std::optional<qint64> exp
     // Nobody may copy between the look at the count and the taking over.
     xcb_grab_server(m_x.get());
     // Ownership needs the present time, which the server tells only in an event.
-    store({m_window, XCB_ATOM_WM_NAME}, XCB_ATOM_STRING, 8, {});
+    askServerTime(m_x, m_window);
     const qint64 count = changeCount();
     if (count == expectedChangeCount.value_or(count))
         xcb_set_selection_owner(m_x.get(), contents.empty() ? XCB_NONE : m_window, m_clipboard, m_serverTime);

@@ -31,7 +31,7 @@ PrimaryFreshness::PrimaryFreshness(Clock& clock, qsizetype keptProcesses)
 {
     m_x.watchSelection(m_primary);
     // Which lag counts as none is learnt from an event handled at once.
-    askServerTime();
+    askServerTime(m_x, m_timeWindow);
     m_x.catchUp();
     readModifierKeys();
     if (const auto keymap = m_x.reply(xcb_query_keymap_reply, xcb_query_keymap(m_x.get()))) {
@@ -59,7 +59,7 @@ PrimaryFreshness::PrimaryFreshness(Clock& clock, qsizetype keptProcesses)
 bool PrimaryFreshness::isCurrentFor(qint64 processIdentifier)
 {
     // The press may have come just before the shortcut, whose event went to another connection.
-    askServerTime();
+    askServerTime(m_x, m_timeWindow);
     m_x.catchUp();
     return m_primarySet && m_primarySet->first == m_x.selectionOwner(m_primary) &&
            isAfterEveryPress(m_primarySet->second, processIdentifier);
@@ -73,23 +73,16 @@ bool PrimaryFreshness::isAfterEveryPress(const ServerMoment& moment, qint64 proc
     return lastPress == m_lastPress.cend() || moment.isAtOrAfter(*lastPress);
 }
 
-void PrimaryFreshness::askServerTime() const
-{
-    // Every change of a property is reported with the server's time, even one that adds nothing.
-    xcb_change_property(m_x.get(), XCB_PROP_MODE_APPEND, m_timeWindow, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        0, nullptr);
-}
-
 bool PrimaryFreshness::handleEvent(const xcb_generic_event_t& event)
 {
     if (m_x.isSelectionChange(event)) {
         const auto& change = eventAs<xcb_xfixes_selection_notify_event_t>(event);
-        m_lag.note(change.timestamp, m_clock.uptime());
+        m_lag.note(change.timestamp);
         // The server's time of the change, not the one that the owner claims: some pass an old one.
         if (change.selection == m_primary && change.subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER)
             m_primarySet = {change.owner, heard(change.timestamp)};
     } else if (eventType(event) == XCB_PROPERTY_NOTIFY) {
-        m_lag.note(eventAs<xcb_property_notify_event_t>(event).time, m_clock.uptime());
+        m_lag.note(eventAs<xcb_property_notify_event_t>(event).time);
     } else if (eventType(event) == XCB_MAPPING_NOTIFY) {
         readModifierKeys();
     } else if (m_xinput && eventType(event) == XCB_GE_GENERIC) {
@@ -125,7 +118,7 @@ void PrimaryFreshness::notePress(PressedWith device, xcb_timestamp_t time)
     const ServerMoment press = heard(time);
     // The focus and the pointer can be asked only as they are now. While our thread was held up they may
     // have moved on from where the press went, and then it may have gone to any process.
-    if (m_lag.note(time, press.heardAt) > promptness) {
+    if (m_lag.note(time) > promptness) {
         notePressOfEveryProcess(press);
         return;
     }

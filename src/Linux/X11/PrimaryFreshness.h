@@ -39,8 +39,6 @@ private:
     enum class PressedWith { keyboard, pointer };
     void notePress(PressedWith device, xcb_timestamp_t time);
     void notePressOfEveryProcess(const ServerMoment& press);
-    /// Has the server report its present time, which keeps the measure of lag true.
-    void askServerTime() const;
     bool isAfterEveryPress(const ServerMoment& moment, qint64 processIdentifier) const;
     std::optional<qint64> processWithKeyboard() const;
     std::optional<qint64> processUnderPointer() const;
@@ -61,7 +59,7 @@ private:
     /// The last press that counts against every process: one that could not be charged to the process that
     /// got it, or one that the table forgot.
     std::optional<ServerMoment> m_lastPressOfAnyProcess;
-    EventLag m_lag;
+    EventLag m_lag{m_clock};
     xcb_window_t m_timeWindow;
     /// The modifier bits that each key makes; 0 for an ordinary key.
     std::array<quint8, 256> m_modifiersOfKey{};
