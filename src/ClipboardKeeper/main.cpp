@@ -8,8 +8,7 @@
 #include "Linux/X11/ClipboardOwner.h"
 
 #include <QCoreApplication>
-#include <array>
-#include <cerrno>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -21,23 +20,15 @@ using namespace quillory;
 
 namespace {
 
-/// More than anybody copies, and less than would make this process a burden.
-constexpr qsizetype inputLimit = qsizetype{512} * 1024 * 1024;
-
-QByteArray readInput()
+std::optional<KeptClipboard> readClipboard()
 {
-    QByteArray input;
-    std::array<char, 64 * 1024> buffer{};
-    while (input.size() <= inputLimit) {
-        const ssize_t count = read(STDIN_FILENO, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        input.append(buffer.data(), count);
-    }
+    QFile input;
+    // Unbuffered, it asks for no more than the next field, and so stops at the first bytes that could not
+    // have come from Quillory.
+    input.open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    std::optional<KeptClipboard> clipboard = KeptClipboard::decoded(input);
     close(STDIN_FILENO);
-    return input;
+    return clipboard;
 }
 
 } // namespace
@@ -54,7 +45,7 @@ int main(int argc, char** argv)
     }
     // Neither a crash nor a debugger is to find the clipboard in a file.
     prctl(PR_SET_DUMPABLE, 0);
-    std::optional<KeptClipboard> clipboard = KeptClipboard::decoded(readInput());
+    std::optional<KeptClipboard> clipboard = readClipboard();
     if (!clipboard) {
         std::fputs("quillory-clipboard: its standard input does not hold a clipboard from Quillory.\n",
                    stderr);
