@@ -20,12 +20,13 @@ QByteArray format(std::size_t index)
     return "x-format-" + QByteArray::number(index);
 }
 
-/// What Quillory would write for `count` empty formats, were it to send that many.
-QByteArray formats(quint32 count)
+/// What Quillory would write for `count` empty formats, were it to send that many, having taken the clipboard
+/// at the server's time `since`.
+QByteArray formats(quint32 count, xcb_timestamp_t since = XCB_CURRENT_TIME)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << quint32(1) << quint32(XCB_CURRENT_TIME) << count;
+    stream << quint32(1) << quint32(since) << count;
     for (quint32 index = 0; index < count; ++index)
         stream << format(index) << QByteArray("STRING") << qint32(8) << QByteArray();
     return bytes;
@@ -101,7 +102,7 @@ QByteArray zeros()
     return QByteArray(64 * 1024, '\0');
 }
 
-TEST(ClipboardKeeper, RefusesATerminalAndWhatQuilloryWouldNotSendBeforeItLeavesTheShell)
+TEST(ClipboardKeeper, RefusesWhatItCannotKeepAloudBeforeItLeavesTheShell)
 {
     PrivateDesktop& desktop = testDesktop();
     QRandomGenerator generator(24);
@@ -113,6 +114,10 @@ TEST(ClipboardKeeper, RefusesATerminalAndWhatQuilloryWouldNotSendBeforeItLeavesT
     // One format, whose data is said to be as large as all that the keeper takes.
     QByteArray tooLarge = formats(1).chopped(sizeof(quint32));
     QDataStream(&tooLarge, QIODevice::Append) << quint32(KeptClipboard::mostBytes);
+    QProcessEnvironment withoutDisplay = desktop.environment();
+    withoutDisplay.remove("DISPLAY");
+    QProcessEnvironment withoutServer = desktop.environment();
+    withoutServer.insert("DISPLAY", ":59000");
 
     const struct {
         const char* what;
@@ -132,6 +137,9 @@ TEST(ClipboardKeeper, RefusesATerminalAndWhatQuilloryWouldNotSendBeforeItLeavesT
         {"a clipboard that goes on", [&] { return feed(desktop, formats(1), zeros); },
          "does not hold a clipboard"},
         {"a format too large", [&] { return feed(desktop, tooLarge, zeros); }, "does not hold a clipboard"},
+        {"no display", [&] { return run(withoutDisplay, formats(1)); }, "needs an X11 display"},
+        {"a display without a server", [&] { return run(withoutServer, formats(1)); },
+         "needs an X11 display"},
     };
     for (const auto& [what, attempt, saying] : cases) {
         const Outcome outcome = attempt();
@@ -143,6 +151,17 @@ TEST(ClipboardKeeper, RefusesATerminalAndWhatQuilloryWouldNotSendBeforeItLeavesT
     EXPECT_FALSE(desktop.x().hasSelectionOwner("CLIPBOARD"));
 }
 
+TEST(ClipboardKeeper, SaysSoWhenAnotherProgramHasCopiedSinceQuilloryDid)
+{
+    PrivateDesktop& desktop = testDesktop();
+    ownSelection(desktop, "clipboard", "newer");
+    // At the server's first millisecond, long before the other program.
+    const Outcome outcome = run(desktop.environment(), formats(1, 1));
+    EXPECT_EQ(outcome.status, EXIT_FAILURE);
+    EXPECT_THAT(outcome.message.toStdString(), testing::HasSubstr("another program has taken the clipboard"));
+    EXPECT_EQ(paste(desktop), "newer");
+}
+
 TEST(ClipboardKeeper, TakesAsManyFormatsAsQuilloryWritesAndAnswersForThem)
 {
     PrivateDesktop& desktop = testDesktop();
@@ -151,9 +170,9 @@ TEST(ClipboardKeeper, TakesAsManyFormatsAsQuilloryWritesAndAnswersForThem)
     for (std::size_t index = 0; index < last + 10; ++index)
         clipboard.contents.push_back({format(index), "STRING", 8, QByteArray::number(index)});
     ASSERT_TRUE(startClipboardKeeper(clipboard));
-    std::optional<qint64> owner;
-    ASSERT_TRUE(
-        waitUntil([&] { return (owner = desktop.x().selectionOwnerProcess("CLIPBOARD")).has_value(); }));
+    // Its status waits for the keeper itself to have the clipboard.
+    const std::optional<qint64> owner = desktop.x().selectionOwnerProcess("CLIPBOARD");
+    ASSERT_TRUE(owner && isProcessRunning(*owner));
 
     const QByteArrayList targets = paste(desktop, "TARGETS").split('\n');
     EXPECT_TRUE(targets.contains(format(0)) && targets.contains(format(last)));

@@ -210,7 +210,7 @@ bool startClipboardKeeper(const KeptClipboard& clipboard)
         return false;
     const bool isSent = sendAll(ours.get(), clipboard.encoded());
     ours.reset();
-    // Its status says whether the keeper has taken what it was sent; else nobody will take the clipboard.
+    // Its status says whether the keeper has taken what it was sent, and the clipboard; else nobody will.
     int status = 0;
     pid_t ended = -1;
     do

@@ -29,7 +29,8 @@ struct KeptClipboard {
 };
 
 /// Starts quillory-clipboard, from the installation, in a session of its own, and hands it `clipboard`
-/// through a pipe. Returns whether it has taken all of it; it then takes the clipboard of its own accord.
+/// through a pipe. Returns whether it has taken all of it, and the clipboard with it: one of an older release
+/// takes the clipboard only once it has answered.
 bool startClipboardKeeper(const KeptClipboard& clipboard);
 
 } // namespace quillory
