@@ -76,6 +76,72 @@ pid_t spawnKeeper(const QByteArray& program, int input)
     return process;
 }
 
+bool isUnitWidth(int bits)
+{
+    return bits == 8 || bits == 16 || bits == 32;
+}
+
+/// Reads what KeptClipboard::encoded() writes, one field at a time, and no more bytes than its budget. Once
+/// a field has failed it reads nothing more: the rest of such input is not worth waiting for.
+class FieldReader {
+public:
+    FieldReader(QIODevice& input, qint64 budget) : m_stream(&input), m_budget(budget) {}
+
+    bool hasFailed() const { return m_hasFailed; }
+
+    template <class Number>
+    Number number()
+    {
+        Number value = 0;
+        if (spend(sizeof value)) {
+            m_stream >> value;
+            m_hasFailed = m_stream.status() != QDataStream::Ok;
+        }
+        return value;
+    }
+
+    /// A byte array as QDataStream writes it: its size, all ones for a null one, and then its bytes.
+    QByteArray bytes()
+    {
+        constexpr quint32 nullSize = 0xffffffff;
+        const auto size = number<quint32>();
+        QByteArray bytes;
+        if (size == nullSize || !spend(size))
+            return bytes;
+        // It grows as the bytes arrive, so that a size which the input belies costs no memory.
+        constexpr qsizetype step = 1024 * 1024;
+        while (bytes.size() < qsizetype{size} && !m_hasFailed) {
+            const qsizetype start = bytes.size();
+            const int piece = int(std::min(step, qsizetype{size} - start));
+            bytes.resize(start + piece);
+            m_hasFailed = m_stream.readRawData(bytes.data() + start, piece) != piece;
+        }
+        return bytes;
+    }
+
+    /// Whether the input ends here, and nothing before has failed.
+    bool isAtEnd()
+    {
+        char more = 0;
+        return !m_hasFailed && m_stream.readRawData(&more, 1) == 0;
+    }
+
+private:
+    /// Whether `count` more bytes are within the budget, which a field that declares its size must be before
+    /// it is read.
+    bool spend(qint64 count)
+    {
+        m_hasFailed = m_hasFailed || count > m_budget;
+        if (!m_hasFailed)
+            m_budget -= count;
+        return !m_hasFailed;
+    }
+
+    QDataStream m_stream;
+    qint64 m_budget;
+    bool m_hasFailed = false;
+};
+
 bool sendAll(int socket, QByteArrayView bytes)
 {
     while (!bytes.isEmpty()) {
@@ -102,28 +168,29 @@ QByteArray KeptClipboard::encoded() const
     return bytes;
 }
 
-std::optional<KeptClipboard> KeptClipboard::decoded(const QByteArray& bytes)
+std::optional<KeptClipboard> KeptClipboard::decoded(QIODevice& input)
 {
-    QDataStream stream(bytes);
-    quint32 version = 0;
-    quint32 since = 0;
-    quint32 count = 0;
-    stream >> version >> since >> count;
-    if (version != formVersion || count > mostFormats)
+    FieldReader reader(input, mostBytes);
+    const auto version = reader.number<quint32>();
+    const auto since = reader.number<quint32>();
+    const auto count = reader.number<quint32>();
+    if (reader.hasFailed() || version != formVersion || count > mostFormats)
         return std::nullopt;
     KeptClipboard clipboard{.ownedSince = since};
-    for (quint32 index = 0; index < count && stream.status() == QDataStream::Ok; ++index) {
+    while (clipboard.contents.size() < count) {
         PasteboardSnapshot::Representation representation;
-        qint32 unitBits = 0;
-        stream >> representation.format >> representation.type >> unitBits >> representation.data;
-        representation.unitBits = unitBits;
+        representation.format = reader.bytes();
+        representation.type = reader.bytes();
+        representation.unitBits = reader.number<qint32>();
+        // Before the data, which is most of the input.
+        if (reader.hasFailed() || !isUnitWidth(representation.unitBits))
+            return std::nullopt;
+        representation.data = reader.bytes();
+        if (reader.hasFailed())
+            return std::nullopt;
         clipboard.contents.push_back(std::move(representation));
     }
-    const bool isWhole = stream.status() == QDataStream::Ok && stream.atEnd();
-    const bool hasSaneUnits = std::ranges::all_of(clipboard.contents, [](const auto& representation) {
-        return representation.unitBits == 8 || representation.unitBits == 16 || representation.unitBits == 32;
-    });
-    return isWhole && hasSaneUnits ? std::optional(std::move(clipboard)) : std::nullopt;
+    return reader.isAtEnd() ? std::optional(std::move(clipboard)) : std::nullopt;
 }
 
 bool startClipboardKeeper(const KeptClipboard& clipboard)
@@ -143,7 +210,7 @@ bool startClipboardKeeper(const KeptClipboard& clipboard)
         return false;
     const bool isSent = sendAll(ours.get(), clipboard.encoded());
     ours.reset();
-    // Its status says whether the keeper has taken what it was sent; else nobody will take the clipboard.
+    // Its status says whether the keeper has taken what it was sent, and the clipboard; else nobody will.
     int status = 0;
     pid_t ended = -1;
     do

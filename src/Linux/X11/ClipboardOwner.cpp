@@ -50,7 +50,8 @@ ClipboardOwner::~ClipboardOwner()
         std::ranges::any_of(m_contents, &PasteboardSnapshot::Representation::marksSecret))
         return;
     if (!handOverToManager() && startClipboardKeeper({m_contents, m_ownedSince}))
-        // Until the keeper has the clipboard, a paste is still ours to answer.
+        // The keeper has the clipboard by the time it says so, but one of an older release takes it only
+        // afterwards, and until then a paste is still ours to answer.
         serveUntil([this] { return !m_isOwner; }, QDeadlineTimer(keeperPatience));
 }
 

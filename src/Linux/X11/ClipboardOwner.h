@@ -21,6 +21,8 @@ public:
     /// none, to quillory-clipboard. A secret goes to neither.
     ~ClipboardOwner();
 
+    /// Whether it has reached the X server, and not lost it since.
+    bool isConnected() const { return m_x.isValid(); }
     qint64 changeCount();
     /// Fails when `expectedChangeCount` is given and the count is another.
     bool replace(Representations contents, std::optional<qint64> expectedChangeCount);
