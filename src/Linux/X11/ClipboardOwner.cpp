@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <poll.h>
 #include <xcb/xfixes.h>
 
@@ -49,10 +50,15 @@ ClipboardOwner::~ClipboardOwner()
     if (!m_isOwner || !m_x.isValid() ||
         std::ranges::any_of(m_contents, &PasteboardSnapshot::Representation::marksSecret))
         return;
-    if (!handOverToManager() && startClipboardKeeper({m_contents, m_ownedSince}))
+    if (handOverToManager())
+        return;
+    if (startClipboardKeeper({m_contents, m_ownedSince}))
         // The keeper has the clipboard by the time it says so, but one of an older release takes it only
         // afterwards, and until then a paste is still ours to answer.
         serveUntil([this] { return !m_isOwner; }, QDeadlineTimer(keeperPatience));
+    else
+        std::fputs("Quillory could not keep the clipboard after quitting: what it held there is lost.\n",
+                   stderr);
 }
 
 qint64 ClipboardOwner::changeCount()
