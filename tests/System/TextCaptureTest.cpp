@@ -247,6 +247,23 @@ TEST_F(ClipboardFallback, RefusesAPasswordFieldsMaskAndRestores)
     }
 }
 
+TEST(CompositeTextCapture, EndsAtAMaskThatAccessibilityReadsWithoutACopy)
+{
+    for (const QString mask : {"*", "xxxxxxxx\n", "    ****************"}) {
+        SCOPED_TRACE(mask.toStdString());
+        AccessibilityRig accessibility;
+        ClipboardRig clipboard;
+        accessibility.bridge.text = mask;
+        CompositeTextCaptureService service(accessibility.service, *clipboard.service);
+        const Outcome capture(service.captureSelection(editor, {}));
+        drainEvents();
+
+        EXPECT_EQ(capture.error<TextCaptureError>(), protectedSource);
+        EXPECT_TRUE(clipboard.posting.posted.isEmpty());
+        EXPECT_EQ(clipboard.pasteboard.changeCount(), 1);
+    }
+}
+
 TEST_F(ClipboardFallback, DistrustsTextThatWasReplacedWhileItWasRead)
 {
     const auto outcome = capture();
