@@ -94,14 +94,10 @@ TEST_F(Accessibility, PrimaryCountsOnlyForItsOwnerAndNeverWhereItMayBeAPassword)
     desktop.run("xprop", {"-id", owner, "-set", "WM_NAME", "Chromium clipboard"});
     EXPECT_TRUE(errorOf<AXError>(bridge.selectedText(program, {})));
 
-    // Any character repeated is a password field's mask.
-    for (const QString mask : {"•••••••", "***", "xxxxxxxx", "🔒🔒🔒🔒"}) {
-        const AXElement masked{ownSelection(desktop, "primary", mask).pid()};
-        EXPECT_TRUE(errorOf<AXError>(bridge.selectedText(masked, {}))) << mask.toStdString();
-    }
-    for (const QString text : {"xxx", "x-x-x-x", "🔒 🔒 🔒 🔒"}) {
-        const AXElement plain{ownSelection(desktop, "primary", text).pid()};
-        EXPECT_EQ(await(bridge.selectedText(plain, {})), text);
+    // A mask and a line's end are handed on as they are: the capture's rules judge a mask, as on every road.
+    for (const QString text : {"xxx", "x-x-x-x", "•••••••", "xxxxxxxx\n"}) {
+        const AXElement owner{ownSelection(desktop, "primary", text).pid()};
+        EXPECT_EQ(await(bridge.selectedText(owner, {})), text);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "System/TextCapture/AXTextCaptureService.h"
 #include "System/TextCapture/ClipboardFallbackService.h"
 #include "System/TextCapture/CompositeTextCaptureService.h"
+#include "System/TextCapture/MaskedPassword.h"
 #include "support/FakePasteboard.h"
 #include "support/FakePermissions.h"
 #include "support/FakeTextCapture.h"
@@ -51,6 +52,45 @@ struct AccessibilityRig {
     AXTextCaptureService service{permissions, bridge, workspace};
     std::optional<RunningApplication> source = editor;
 };
+
+TEST(MaskedPassword, IsARunOfACharacterDrawnForHiddenTextWhateverSurroundsIt)
+{
+    const struct {
+        QString text;
+        bool isMask;
+    } cases[] = {
+        {"*", true},
+        {"\u2022\u2022", true},
+        {"\u25CF\u25CF\u25CF", true},
+        {"xxxx", true},
+        {"\u00B7\u00B7\u00B7\u00B7", true},
+        // As a terminal's line or an editor's hands it out, with its end or the blanks before it.
+        {"xxxxxxxx\n", true},
+        {"    ****************", true},
+        {"--------\n", true},
+        {"\t\u2022\u2022\u2022\r\n", true},
+        // Short runs of what programs pick for a mask are text.
+        {"x", false},
+        {"xxx\n", false},
+        {"--", false},
+        {"\u00B7\u00B7\u00B7", false},
+        {"...", false},
+        // Letters repeated are words, in any script.
+        {"aaaa", false},
+        {"\u54C8\u54C8\u54C8\u54C8", false},
+        {"\u314B\u314B\u314B\u314B", false},
+        // Not one character repeated.
+        {"xxxx yyyy", false},
+        {"* * * *", false},
+        {"*\u2022*\u2022", false},
+        {"****a", false},
+        // Nothing at all is no selection, not a protected one.
+        {"", false},
+        {" \n", false},
+    };
+    for (const auto& [text, isMask] : cases)
+        EXPECT_EQ(isMaskedPassword(text), isMask) << text.toStdString();
+}
 
 TEST(AXTextCapture, ReadsTheProvidedApplicationWhileItRunsElseTheFrontmost)
 {
@@ -199,10 +239,29 @@ TEST_F(ClipboardFallback, RefusesAPasswordFieldsMaskAndRestores)
         EXPECT_EQ(pasteboard.text, "the user's");
     }
     // A word with a letter repeated is still a word.
-    const auto outcome = capture();
-    pasteboard.copy("xxx");
-    clock.advance(10ms);
-    EXPECT_EQ(outcome.get().text, "xxx");
+    for (const QString word : {"xxx", "\u54C8\u54C8\u54C8\u54C8"}) {
+        const auto outcome = capture();
+        pasteboard.copy(word + "\n");
+        clock.advance(10ms);
+        EXPECT_EQ(outcome.get().text, word);
+    }
+}
+
+TEST(CompositeTextCapture, EndsAtAMaskThatAccessibilityReadsWithoutACopy)
+{
+    for (const QString mask : {"*", "xxxxxxxx\n", "    ****************"}) {
+        SCOPED_TRACE(mask.toStdString());
+        AccessibilityRig accessibility;
+        ClipboardRig clipboard;
+        accessibility.bridge.text = mask;
+        CompositeTextCaptureService service(accessibility.service, *clipboard.service);
+        const Outcome capture(service.captureSelection(editor, {}));
+        drainEvents();
+
+        EXPECT_EQ(capture.error<TextCaptureError>(), protectedSource);
+        EXPECT_TRUE(clipboard.posting.posted.isEmpty());
+        EXPECT_EQ(clipboard.pasteboard.changeCount(), 1);
+    }
 }
 
 TEST_F(ClipboardFallback, DistrustsTextThatWasReplacedWhileItWasRead)

@@ -45,13 +45,18 @@ struct Selection : testing::Test {
         program.closeHUD();
     }
 
-    /// Drags across a line of the terminal, and waits until PRIMARY holds it.
-    void selectLine(const XWindow& terminal, int row, const QString& line)
+    /// Drags across a line of the terminal, or clicks it three times to take it with its end, and waits until
+    /// PRIMARY holds it.
+    void selectLine(const XWindow& terminal, int row, const QString& line, bool withItsEnd = false)
     {
         constexpr int lineHeight = 13;
         desktop.movePointer(terminal.geometry.topLeft() + QPoint(2, 8 + row * lineHeight));
-        desktop.xdotool({"mousedown", "1", "mousemove_relative", "400", "0", "mouseup", "1"});
-        if (!waitUntil([&] { return paste(desktop, "UTF8_STRING", "primary").startsWith(line.toUtf8()); }))
+        if (withItsEnd)
+            desktop.xdotool({"click", "--repeat", "3", "1"});
+        else
+            desktop.xdotool({"mousedown", "1", "mousemove_relative", "400", "0", "mouseup", "1"});
+        const QByteArray selected = (withItsEnd ? line + "\n" : line).toUtf8();
+        if (!waitUntil([&] { return paste(desktop, "UTF8_STRING", "primary").startsWith(selected); }))
             throw std::runtime_error("the terminal's line was not selected");
     }
 
@@ -217,9 +222,9 @@ TEST_F(Selection, InAPasswordFieldIsNeverSent)
     EXPECT_TRUE(clipboardOwner.isRunning());
 }
 
-TEST_F(Selection, OfAPasswordFieldThatCopiesItsMaskIsNeverSent)
+TEST_F(Selection, OfAPasswordFieldThatHandsOutItsMaskIsRefusedWithoutTakingTheClipboard)
 {
-    // Tk hands out its mask both as PRIMARY and, sent the copy keystroke, on the clipboard.
+    // Tk puts the mask into PRIMARY, and onto the clipboard too when it is sent the copy keystroke.
     TestProcess& clipboardOwner = ownRichClipboard(desktop, "precious");
     const QByteArrayList before = richClipboard(desktop);
     for (const QString mask : {"*", "x", "\u2022"}) {
@@ -229,9 +234,38 @@ TEST_F(Selection, OfAPasswordFieldThatCopiesItsMaskIsNeverSent)
         EXPECT_EQ(awaitFailure(), Failure::protectedSource) << mask.toStdString();
         program.closeHUD();
     }
+    // The owner never takes the clipboard back once it has lost it: it still owns it only if no one took it.
+    EXPECT_EQ(desktop.x().selectionOwnerProcess("CLIPBOARD"), clipboardOwner.pid());
+
+    // A field that keeps its selection out of PRIMARY is asked to copy, and the mask that it copies is
+    // refused once the clipboard is put back.
+    openTkLogin(desktop, "hunter2", "*", false);
+    desktop.press("alt+d");
+    EXPECT_EQ(awaitFailure(), Failure::protectedSource);
     EXPECT_THAT(sent(), IsEmpty());
     clipboardOwner.sendSignal(SIGKILL);
     EXPECT_EQ(richClipboard(desktop), before);
+}
+
+TEST_F(Selection, OfAMaskIsRefusedWithTheLinesEndOrBlanksAroundIt)
+{
+    const QStringList lines{"xxxxxxxx", "    ****************"};
+    const XWindow terminal = desktop.open(
+        "XTerm", "xterm", {"-e", "sh", "-c", R"(printf '%s\n%s\n' "$0" "$1"; exec cat)", lines[0], lines[1]});
+    for (int row = 0; row < lines.size(); ++row) {
+        selectLine(terminal, row, lines[row], /*withItsEnd=*/true);
+        desktop.press("alt+d");
+        EXPECT_EQ(awaitFailure(), Failure::protectedSource) << lines[row].toStdString();
+        program.closeHUD();
+    }
+
+    // An editor on the accessibility bus hands out a line taken down to the next with its end.
+    openGtkEditor(desktop, "--------\n" + sentence);
+    desktop.press("ctrl+Home shift+Down");
+    ASSERT_TRUE(waitUntil([&] { return paste(desktop, "UTF8_STRING", "primary") == "--------\n"; }));
+    desktop.press("alt+d");
+    EXPECT_EQ(awaitFailure(), Failure::protectedSource);
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(Selection, InAWebPasswordFieldIsNeverSent)

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QUuid>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -63,20 +64,26 @@ Gtk.main()
     return desktop.open("gtk-login", "/usr/bin/python3", {"-c", program, password, mask}, variables);
 }
 
-XWindow openTkLogin(PrivateDesktop& desktop, const QString& password, const QString& mask)
+XWindow openTkLogin(PrivateDesktop& desktop, const QString& password, const QString& mask,
+                    bool exportsSelection)
 {
     const QString program = R"(
 import sys, tkinter
 window = tkinter.Tk(className="tk-login")
-window.title("tk-login")
-field = tkinter.Entry(window, show=sys.argv[2])
+window.title(sys.argv[4])
+field = tkinter.Entry(window, show=sys.argv[2], exportselection=sys.argv[3] == "1")
 field.insert(0, sys.argv[1])
 field.pack()
 field.focus_set()
 field.bind("<Control-a>", lambda event: field.select_range(0, "end") or "break")
+if sys.argv[3] == "0":
+    field.select_range(0, "end")
 window.mainloop()
 )";
-    return desktop.open("tk-login", "/usr/bin/python3", {"-c", program, password, mask});
+    // Its own title, so that its window is not taken for another's.
+    const QString title = "tk-login " + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return desktop.open(title, "/usr/bin/python3",
+                        {"-c", program, password, mask, exportsSelection ? "1" : "0", title});
 }
 
 XWindow openWebLogin(PrivateDesktop& desktop, const QString& password, bool isOnAccessibilityBus)

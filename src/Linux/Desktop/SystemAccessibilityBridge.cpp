@@ -2,7 +2,6 @@
 
 #include "Linux/Desktop/SessionType.h"
 #include "Support/Worker.h"
-#include "System/TextCapture/MaskedPassword.h"
 
 namespace quillory {
 
@@ -68,7 +67,7 @@ Task<QString> SystemAccessibilityBridge::selectedText(AXElement element, std::st
     if (!text && isPrimaryTheSelectionOf(element.processIdentifier) &&
         m_primaryFreshness.isCurrentFor(element.processIdentifier))
         text = co_await m_primary.text(stop);
-    if (!text || isMaskedPassword(*text))
+    if (!text)
         throw AXError::cannotComplete;
     co_return *text;
 }

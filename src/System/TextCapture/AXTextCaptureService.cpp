@@ -2,6 +2,7 @@
 
 #include "Support/Unicode.h"
 #include "System/TextCapture/CaptureTarget.h"
+#include "System/TextCapture/MaskedPassword.h"
 
 namespace quillory {
 
@@ -41,6 +42,10 @@ Task<CapturedText> AXTextCaptureService::captureSelection(std::optional<RunningA
     }
     if (unicode::isBlank(text))
         throw TextCaptureError::manualCopyRequired;
+    // A password field not known as one gives itself away by its mask alone. Refused here, it is never sent
+    // the copy keystroke, which would put the mask, and with it the password's length, on the clipboard.
+    if (isMaskedPassword(text))
+        throw TextCaptureError::protectedSource;
     co_return CapturedText{text, CaptureMethod::accessibility, target.bundleIdentifier};
 }
 

@@ -99,7 +99,7 @@ Task<QString> ClipboardFallbackService::awaitCopy(PasteboardSnapshot snapshot, s
         if (text && !unicode::isBlank(*text) && m_pasteboard.changeCount() == count) {
             m_pasteboard.restore(snapshot, count);
             // A password field that copies at all copies its mask, which would tell the password's length.
-            if (isMaskedPassword(text->trimmed()))
+            if (isMaskedPassword(*text))
                 throw TextCaptureError::protectedSource;
             co_return text->trimmed();
         }

@@ -1,19 +1,33 @@
 #include "System/TextCapture/MaskedPassword.h"
 
-#include <QList>
+#include "Support/Unicode.h"
+
 #include <algorithm>
+#include <iterator>
 
 namespace quillory {
 
+namespace {
+
+struct MaskCharacter {
+    char32_t character;
+    qsizetype shortestRun;
+};
+
+constexpr MaskCharacter maskCharacters[] = {
+    {U'*', 1}, {U'\u2022', 1}, {U'\u25CF', 1}, {U'\u00B7', 4}, {U'-', 4}, {U'x', 4},
+};
+
+} // namespace
+
 bool isMaskedPassword(const QString& text)
 {
-    constexpr qsizetype shortestRepeat = 4;
-    const QList<uint> characters = text.toUcs4();
-    const bool isRepeat =
-        characters.size() >= shortestRepeat &&
-        std::ranges::all_of(characters, [&](uint character) { return character == characters.first(); });
-    return isRepeat ||
-           std::ranges::all_of(text, [](QChar character) { return QStringView(u"•●*").contains(character); });
+    const std::u32string characters = unicode::scalars(unicode::normalized(text));
+    if (characters.empty())
+        return false;
+    const auto* mask = std::ranges::find(maskCharacters, characters.front(), &MaskCharacter::character);
+    return mask != std::end(maskCharacters) && std::ssize(characters) >= mask->shortestRun &&
+           std::ranges::all_of(characters, [&](char32_t character) { return character == mask->character; });
 }
 
 } // namespace quillory

@@ -4,9 +4,14 @@
 
 namespace quillory {
 
-/// Whether the text is all that a password field shows of its password. GTK and Tk let a program pick any
-/// character for the mask, so any one repeated counts: a text that is nothing else is rarely worth
-/// translating. Such a field may hand its mask out by any road, its selection or a copy, so every road asks.
+/// Whether the text is all that a password field shows of its password: one of the characters that toolkits
+/// draw in its place, repeated. Such a field may hand its mask out by any road, its selection or a copy, each
+/// with or without blanks and the line's end around it; so every road asks with the text as it came, and the
+/// text is judged in the form in which it would be translated.
+///
+/// `*`, `•` and `●`, which the common toolkits draw unless told otherwise, count at any length. `·`, `-` and
+/// `x` are what programs pick, and a short run of them is as likely text: they count from four on. Any other
+/// letter repeated is a word, in whatever script.
 bool isMaskedPassword(const QString& text);
 
 } // namespace quillory
