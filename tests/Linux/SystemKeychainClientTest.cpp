@@ -139,19 +139,21 @@ TEST_F(Keyring, GivesACallOneTimeForTheBusAndLibsecretTogether)
 {
     SecretServiceStandIn keyring(desktop);
     const auto clock = std::make_shared<ManualBlockingClock>();
-    KeychainStore timed(std::make_shared<SystemKeychainClient>(5s, clock));
+    // Longer than the test runs, so that only the manual clock can end the call in time. A second time for
+    // libsecret, or one kept in real time, would leave the call waiting.
+    KeychainStore timed(std::make_shared<SystemKeychainClient>(1min, clock));
     const Outcome reading(timed.key(ProviderID::deepl, {}));
 
     // The search over the bus takes most of the time and finds an item, which libsecret then waits to read.
     ASSERT_TRUE(waitUntil([&] { return keyring.searches() == 1; }));
-    clock->advance(4s);
+    clock->advance(55s);
     keyring.answerSearches();
     ASSERT_TRUE(waitUntil([&] { return keyring.unansweredCalls() > 0; }));
     EXPECT_FALSE(reading.isDone());
 
-    clock->advance(1s);
-    // Left to itself, the bus would give up on libsecret's call after 25 s.
-    ASSERT_TRUE(waitUntil([&] { return reading.isDone(); }, 10s));
+    clock->advance(5s);
+    // At once: a time kept in real time, or the bus with its 25 s, would have taken longer.
+    ASSERT_TRUE(waitUntil([&] { return reading.isDone(); }, 3s));
     EXPECT_EQ(reading.error<KeychainStoreError>().value().kind, Kind::unavailable);
 }
 
