@@ -91,6 +91,34 @@ TEST_F(KeyedProvider, GivesUpTheSelectionOnlyWhenTheKeyIsKnownToBeMissing)
     EXPECT_EQ(settings.provider(), ProviderID::google);
 }
 
+TEST_F(KeyedProvider, ReadsAgainAfterAKeychainFailureOnlyWhileNothingIsTyped)
+{
+    store->keys[deepl] = "stored-key";
+    store->verdict.failWith(locked);
+    config->load();
+    drainEvents();
+    enter("typed-key");
+    ASSERT_EQ(config->status(), Status::keychainError);
+
+    // The keyring is back, but reading it again would put the stored key in place of the one typed.
+    store->verdict = {};
+    EXPECT_FALSE(config->retryLoad());
+    EXPECT_EQ(config->status(), Status::keychainError);
+    ASSERT_TRUE(config->validateAndSave());
+    drainEvents();
+    EXPECT_EQ(store->keys[deepl], "typed-key");
+    EXPECT_EQ(keyInUse(), "typed-key");
+
+    restart();
+    store->verdict.failWith(locked);
+    config->load();
+    drainEvents();
+    store->verdict = {};
+    ASSERT_TRUE(config->retryLoad());
+    drainEvents();
+    EXPECT_EQ(keyInUse(), "typed-key");
+}
+
 TEST_F(KeyedProvider, TellsAnIncompleteInstallationApartFromTheKeychainInEveryOperation)
 {
     const KeychainStoreError incomplete{KeychainStoreError::Kind::installationIncomplete};
