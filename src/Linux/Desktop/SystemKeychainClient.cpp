@@ -1,9 +1,9 @@
 #include "Linux/Desktop/SystemKeychainClient.h"
 
-#include "Linux/Desktop/CallBudget.h"
 #include "Linux/Desktop/OwnModule.h"
 #include "Linux/Desktop/SecretServiceSearch.h"
 #include "Linux/Modules/SecretService/SecretServiceModule.h"
+#include "Support/CallBudget.h"
 
 namespace quillory {
 

@@ -1,4 +1,4 @@
-#include "Linux/Desktop/CallBudget.h"
+#include "Support/CallBudget.h"
 
 namespace quillory {
 
