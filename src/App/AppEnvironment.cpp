@@ -2,6 +2,7 @@
 
 #include "Linux/Desktop/FreedMemory.h"
 #include "Linux/Desktop/OwnInstallation.h"
+#include "Linux/Updater/InstalledTree.h"
 #include "Platform/Language/LanguageRecognizer.h"
 #include "Platform/LocaleNames.h"
 #include "Presentation/Display/FirstFrame.h"
@@ -108,7 +109,7 @@ SettingsServices AppEnvironment::settingsServices()
             .workspace = m_system.workspace,
             .applications = m_system.applications,
             .onDeviceEngine = m_system.onDeviceEngine,
-            .isInstallationComplete = OwnInstallation::isComplete};
+            .isInstallationComplete = [] { return InstalledTree::isCompleteAt(OwnInstallation::folder()); }};
 }
 
 StatusItemServices AppEnvironment::statusItemServices()

@@ -1,4 +1,5 @@
 #include "Linux/Desktop/DesktopEntry.h"
+#include "Linux/Desktop/OwnInstallation.h"
 #include "Linux/Updater/InstalledTree.h"
 #include "Platform/AppEndpoints.h"
 #include "Platform/BundleInfo.h"
@@ -103,7 +104,7 @@ TEST_F(SelfUpdate, TheQuitThatInstallsLeavesTheClipboardToTheNewRelease)
 {
     // The keeper makes itself undumpable, which hides its /proc/PID/exe from all but root; its command line
     // stays readable. So the older release's keeper gives itself away there.
-    const QString keeper = folder + "/bin/quillory-clipboard";
+    const QString keeper = OwnInstallation::programIn(folder, "quillory-clipboard");
     ASSERT_TRUE(QFile::remove(keeper));
     ASSERT_TRUE(writePrivateFile(keeper, "#!/bin/bash\nexec -a \"$0 of the older release\" " BUILD_FOLDER
                                          "/bin/quillory-clipboard \"$@\"\n"));
@@ -138,7 +139,7 @@ TEST_F(SelfUpdate, InstallNowRelaunchesWhatCameFromTheFallbackHost)
 TEST_F(SelfUpdate, AMissingModuleIsToldAsAnIncompleteInstallation)
 {
     for (const QString module : {"quillory-secret-service", "quillory-release-archive"})
-        ASSERT_TRUE(QFile::remove(folder + "/lib/quillory/" + module + ".so"));
+        ASSERT_TRUE(QFile::remove(OwnInstallation::moduleIn(folder, module)));
     const PrivateKeyring keyring(desktop);
     keyring.store("deepl", "stored-key");
     const ScreenReader reader(desktop);

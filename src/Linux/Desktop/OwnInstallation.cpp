@@ -1,7 +1,5 @@
 #include "Linux/Desktop/OwnInstallation.h"
 
-#include "Linux/Updater/InstalledTree.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,20 +12,24 @@ QString OwnInstallation::folder()
     return found;
 }
 
+QString OwnInstallation::programIn(const QString& folder, const QString& name)
+{
+    return folder + "/bin/" + name;
+}
+
+QString OwnInstallation::moduleIn(const QString& folder, const QString& name)
+{
+    return folder + "/lib/quillory/" + name + ".so";
+}
+
 QString OwnInstallation::program(const QString& name)
 {
-    return folder() + "/bin/" + name;
+    return programIn(folder(), name);
 }
 
 QString OwnInstallation::module(const QString& name)
 {
-    return folder() + "/lib/quillory/" + name + ".so";
-}
-
-bool OwnInstallation::isComplete()
-{
-    const auto installed = InstalledTree::read(folder());
-    return !installed || installed->isComplete();
+    return moduleIn(folder(), name);
 }
 
 } // namespace quillory

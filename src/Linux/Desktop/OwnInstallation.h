@@ -4,20 +4,21 @@
 
 namespace quillory {
 
-/// The folder that this program was started from, laid out as `cmake --install` lays it out, and the files of
-/// Quillory's own in it. An update exchanges that folder for a new release while the program runs, and then
-/// deletes the old one, with the program's own file in it; so a file is looked for in the folder as it now
-/// stands, never beside the running program.
+/// The layout of an installation, as `cmake --install` makes it, and the folder that this program was started
+/// from. An update exchanges that folder for a new release while the program runs, and then deletes the old
+/// one, with the program's own file in it; so a file is looked for in the folder as it now stands, never
+/// beside the running program.
 namespace OwnInstallation {
 
 /// Found at the first call, which the program makes as it starts, before anything can move it.
 QString folder();
-/// bin/NAME: one of the helper programs.
+/// FOLDER/bin/NAME: one of the programs of the installation in `folder`.
+QString programIn(const QString& folder, const QString& name);
+/// FOLDER/lib/quillory/NAME.so: one of its modules.
+QString moduleIn(const QString& folder, const QString& name);
+/// Those of this program's own installation.
 QString program(const QString& name);
-/// lib/quillory/NAME.so: one of the modules.
 QString module(const QString& name);
-/// Whether the folder holds every file that it was installed with. A build's folder lists none, and passes.
-bool isComplete();
 
 } // namespace OwnInstallation
 

@@ -1,5 +1,6 @@
 #include "Linux/Updater/InstalledTree.h"
 
+#include "Linux/Desktop/OwnInstallation.h"
 #include "Support/Files.h"
 #include "Support/Json.h"
 
@@ -15,6 +16,17 @@ std::optional<InstalledTree> InstalledTree::read(const QString& folder)
     if (tree)
         tree->folder = folder;
     return tree;
+}
+
+bool InstalledTree::isCompleteAt(const QString& folder)
+{
+    const auto installed = read(folder);
+    return !installed || installed->isComplete();
+}
+
+QString InstalledTree::executableIn(const QString& folder)
+{
+    return OwnInstallation::programIn(folder, "quillory");
 }
 
 bool InstalledTree::isComplete() const

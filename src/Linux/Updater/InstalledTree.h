@@ -15,7 +15,9 @@ struct InstalledTree {
 
     /// Nothing for a folder without that description.
     static std::optional<InstalledTree> read(const QString& folder);
-    static QString executableIn(const QString& folder) { return folder + "/bin/quillory"; }
+    /// Whether `folder` holds every file that it was installed with. A build's folder lists none, and passes.
+    static bool isCompleteAt(const QString& folder);
+    static QString executableIn(const QString& folder);
 
     /// Whether every listed file is there, with a program that can be run.
     bool isComplete() const;
