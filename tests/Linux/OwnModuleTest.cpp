@@ -1,18 +1,52 @@
 #include "Linux/Desktop/OwnModule.h"
 #include "Linux/Modules/ReleaseArchive/ReleaseArchiveModule.h"
-
-#include <gtest/gtest.h>
+#include "Linux/Modules/SecretService/SecretServiceModule.h"
+#include "support/Testing.h"
 
 namespace quillory {
+
+void PrintTo(const InstallationFault& fault, std::ostream* stream)
+{
+    *stream << (fault.missingLibrary.isEmpty() ? "files missing" : fault.missingLibrary.toStdString());
+}
+
 namespace {
 
-TEST(OwnModule, GivesTheEntriesOfAModuleBesideTheProgramAndNothingThatIsNotThere)
+std::optional<InstallationFault> faultOfOpening(const QString& module, const char* function)
+{
+    try {
+        EXPECT_NE(ownModuleSymbol(module, function), nullptr);
+        return std::nullopt;
+    } catch (const InstallationFault& fault) {
+        return fault;
+    }
+}
+
+TEST(OwnModule, GivesTheEntriesOfAModuleBesideTheProgram)
 {
     using namespace ReleaseArchiveModule;
     EXPECT_NE(ownModuleFunction<Verify>(name, verify), nullptr);
     EXPECT_NE(ownModuleFunction<Unpack>(name, unpack), nullptr);
-    EXPECT_EQ(ownModuleSymbol(name, "quilloryNoSuchEntry"), nullptr);
-    EXPECT_EQ(ownModuleSymbol("quillory-no-such-module", verify), nullptr);
+    EXPECT_EQ(faultOfOpening(SecretServiceModule::name, SecretServiceModule::newClient), std::nullopt);
+}
+
+TEST(OwnModule, TellsALibraryThatTheSystemLacksFromAnIncompleteInstallation)
+{
+    const InstallationFault incomplete;
+    const struct {
+        QString module;
+        const char* function;
+        InstallationFault fault;
+    } cases[] = {
+        {"quillory-no-such-module", "quilloryVerifyRelease", incomplete},
+        {"quillory-test-damaged", "quilloryVerifyRelease", incomplete},
+        {"quillory-test-needs-absent", "quilloryAskAbsentLibrary", {"libquillory-absent.so"}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.module.toStdString());
+        EXPECT_EQ(faultOfOpening(entry.module, entry.function), entry.fault);
+    }
+    EXPECT_EQ(faultOfOpening(ReleaseArchiveModule::name, "quilloryNoSuchEntry"), incomplete);
 }
 
 } // namespace

@@ -59,7 +59,6 @@ TEST(KeychainStore, SavesByUpdatingOrAdding)
          "update add update",
          Kind::unexpectedStatus},
         {{Status::itemNotFound, Status::notAvailable}, "update add", Kind::unavailable},
-        {{Status::installationIncomplete}, "update", Kind::installationIncomplete},
         {{Status::authFailed}, "update", Kind::accessDenied},
     };
     for (const auto& entry : cases) {

@@ -119,17 +119,21 @@ TEST_F(KeyedProvider, ReadsAgainAfterAKeychainFailureOnlyWhileNothingIsTyped)
     EXPECT_EQ(keyInUse(), "typed-key");
 }
 
-TEST_F(KeyedProvider, TellsAnIncompleteInstallationApartFromTheKeychainInEveryOperation)
+TEST_F(KeyedProvider, TellsWhatTheProgramOrTheSystemLacksApartFromTheKeychainInEveryOperation)
 {
-    const KeychainStoreError incomplete{KeychainStoreError::Kind::installationIncomplete};
     const std::function<void()> operations[] = {[&] { config->load(); }, [&] { enter("new-key"); },
                                                 [&] { config->deleteKey(); }};
     store->keys[deepl] = "stored-key";
     for (const auto& operate : operations) {
-        store->verdict.failWith(incomplete);
+        store->verdict.failWith(InstallationFault{});
         operate();
         drainEvents();
         EXPECT_EQ(config->status(), Status::installationIncomplete);
+        store->verdict.failWith(InstallationFault{"libsecret-1.so.0"});
+        operate();
+        drainEvents();
+        EXPECT_EQ(config->status(), Status::libraryMissing);
+        EXPECT_EQ(config->missingLibrary(), "libsecret-1.so.0");
         store->verdict.failWith(locked);
         operate();
         drainEvents();

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "Model/InstallationFault.h"
 
 namespace quillory {
 
 /// Finds `function` in one of Quillory's own modules, lib/quillory/MODULE.so in the installation. A module
 /// holds what only some runs need, so that the libraries behind it are loaded only then; once open, it stays.
-/// Null where the module can't be had, which means that the installation is incomplete; the reason goes to
-/// standard error.
+/// Throws InstallationFault where the module can't be had, and writes the reason to standard error.
 void* ownModuleSymbol(const QString& module, const char* function);
 
 template <class Function>

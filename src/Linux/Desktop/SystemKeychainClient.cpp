@@ -10,25 +10,24 @@ namespace quillory {
 namespace {
 
 /// Stands in for libsecret where its module can't be opened, so that the settings say why no key is there:
-/// the keyring may be fine, and no retry will mend the installation.
+/// the keyring may be fine, and no retry will mend what is missing.
 class UnavailableKeyring final : public KeychainClient {
 public:
-    Match copyMatching(const KeychainQuery&, const std::stop_token&) override
-    {
-        return {KeychainStatus::installationIncomplete, std::nullopt};
-    }
+    explicit UnavailableKeyring(InstallationFault fault) : m_fault(std::move(fault)) {}
+
+    Match copyMatching(const KeychainQuery&, const std::stop_token&) override { throw m_fault; }
     KeychainStatus add(const KeychainQuery&, const QByteArray&, const std::stop_token&) override
     {
-        return KeychainStatus::installationIncomplete;
+        throw m_fault;
     }
     KeychainStatus update(const KeychainQuery&, const QByteArray&, const std::stop_token&) override
     {
-        return KeychainStatus::installationIncomplete;
+        throw m_fault;
     }
-    KeychainStatus remove(const KeychainQuery&, const std::stop_token&) override
-    {
-        return KeychainStatus::installationIncomplete;
-    }
+    KeychainStatus remove(const KeychainQuery&, const std::stop_token&) override { throw m_fault; }
+
+private:
+    InstallationFault m_fault;
 };
 
 /// A step that the end of the time has cut short fails in a way of its own, as a cancelled call or a missing
@@ -52,10 +51,11 @@ KeychainClient& SystemKeychainClient::libsecret()
 {
     std::call_once(m_opening, [this] {
         using namespace SecretServiceModule;
-        if (auto* const make = ownModuleFunction<NewClient>(name, newClient))
-            m_libsecret.reset(make());
-        else
-            m_libsecret = std::make_unique<UnavailableKeyring>();
+        try {
+            m_libsecret.reset(ownModuleFunction<NewClient>(name, newClient)());
+        } catch (const InstallationFault& fault) {
+            m_libsecret = std::make_unique<UnavailableKeyring>(fault);
+        }
     });
     return *m_libsecret;
 }

@@ -8,14 +8,17 @@ namespace quillory {
 
 namespace {
 
-/// Without its module the installation is incomplete, and no update can be checked or unpacked.
+/// Without its module no update can be checked or unpacked.
 template <class Function>
 Function& entry(const char* function)
 {
-    auto* const found = ownModuleFunction<Function>(ReleaseArchiveModule::name, function);
-    if (!found)
-        throw UpdateError{UpdateError::installationIncomplete};
-    return *found;
+    try {
+        return *ownModuleFunction<Function>(ReleaseArchiveModule::name, function);
+    } catch (const InstallationFault& fault) {
+        if (fault.missingLibrary.isEmpty())
+            throw UpdateError{UpdateError::installationIncomplete};
+        throw UpdateError{UpdateError::libraryMissing, std::nullopt, fault.missingLibrary};
+    }
 }
 
 void throwIfFailed(int code)

@@ -25,6 +25,8 @@ const char* messageKey(UpdateError::Code code)
         return "updates.error.installation";
     case UpdateError::installationIncomplete:
         return "updates.error.incomplete";
+    case UpdateError::libraryMissing:
+        return "updates.error.library";
     default:
         return "updates.error.feed";
     }
@@ -81,7 +83,7 @@ void StandardUpdateUserDriver::showUpToDate()
 void StandardUpdateUserDriver::showUpdaterError(const UpdateError& error)
 {
     window().present({.title = text("updates.error.title"),
-                      .message = text(messageKey(error.code)),
+                      .message = text(messageKey(error.code), error.missingLibrary),
                       .confirm = text("updates.ok")});
 }
 

@@ -1,6 +1,6 @@
 #include "Settings/Configuration/ProviderConfiguration.h"
 
-#include "Settings/Keychain/KeychainStoreError.h"
+#include "Model/InstallationFault.h"
 #include "Settings/SettingsStore.h"
 
 namespace quillory {
@@ -25,24 +25,31 @@ Status statusAfterFailedCheck(const ProviderKeyValidationController& validation)
     return failure->is<Error::Offline, Error::Timeout>() ? Status::offline : Status::failed;
 }
 
-/// What the key editor tells of a failure of the keychain store: an incomplete installation apart, which no
+struct KeychainFailure {
+    Status status;
+    /// For `libraryMissing`.
+    QString missingLibrary;
+};
+
+/// What the key editor tells of a failure of the keychain store: a fault of the installation apart, which no
 /// retry mends.
-Status keychainFailure(const std::exception_ptr& failure)
+KeychainFailure keychainFailure(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);
-    } catch (const KeychainStoreError& error) {
-        if (error.kind == KeychainStoreError::Kind::installationIncomplete)
-            return Status::installationIncomplete;
+    } catch (const InstallationFault& fault) {
+        if (fault.missingLibrary.isEmpty())
+            return {Status::installationIncomplete};
+        return {Status::libraryMissing, fault.missingLibrary};
     } catch (...) {
     }
-    return Status::keychainError;
+    return {Status::keychainError};
 }
 
 /// Nothing where `operation` succeeds.
-Task<std::optional<Status>> failureOf(Task<> operation, std::stop_token stop)
+Task<std::optional<KeychainFailure>> failureOf(Task<> operation, std::stop_token stop)
 {
-    std::optional<Status> failure;
+    std::optional<KeychainFailure> failure;
     try {
         co_await operation;
     } catch (...) {
@@ -150,7 +157,8 @@ Task<> ProviderConfiguration::acceptStored(std::stop_token stop)
         throwIfCancelled(stop);
         // The keyring may be back by the time the key editor shows, which then reads again.
         m_isLoaded = false;
-        m_status = keychainFailure(std::current_exception());
+        const auto [status, missingLibrary] = keychainFailure(std::current_exception());
+        tellFailure(status, missingLibrary);
         co_return;
     }
     throwIfCancelled(stop);
@@ -180,7 +188,7 @@ Task<> ProviderConfiguration::saveIfAccepted(ProviderAPIKey key, std::stop_token
         if (isStillWanted)
             select();
     } else {
-        m_status = *failure;
+        tellFailure(failure->status, failure->missingLibrary);
     }
     m_isSaving = false;
 }
@@ -214,7 +222,7 @@ Task<> ProviderConfiguration::removeStored(std::stop_token stop)
         m_maskedKey = std::nullopt;
         markMissing();
     } else {
-        m_status = *failure;
+        tellFailure(failure->status, failure->missingLibrary);
     }
     m_isSaving = false;
 }
@@ -227,6 +235,12 @@ void ProviderConfiguration::accept(const ProviderAPIKey& key)
     m_isAvailable = true;
     m_maskedKey = key.masked();
     m_status = Status::valid;
+}
+
+void ProviderConfiguration::tellFailure(Status status, const QString& missingLibrary)
+{
+    m_missingLibrary = missingLibrary;
+    m_status = status;
 }
 
 void ProviderConfiguration::markMissing()

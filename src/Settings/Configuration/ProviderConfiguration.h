@@ -31,7 +31,9 @@ public:
         failed,
         keychainError,
         /// The keychain can't be reached, because the program is missing some of its files.
-        installationIncomplete
+        installationIncomplete,
+        /// The keychain can't be reached, because the system lacks a library: missingLibrary() names it.
+        libraryMissing
     };
     using Factory = std::function<std::shared_ptr<TranslationService>(const ProviderAPIKey&)>;
     using Credentials = std::shared_ptr<ProviderCredentialStoring>;
@@ -56,6 +58,8 @@ public:
     std::optional<QString> maskedKey() const { return m_maskedKey(); }
     /// A write or a delete is under way. It runs to its end, and nothing else can start meanwhile.
     bool isSaving() const { return m_isSaving(); }
+    /// As the loader names it, while the status is `libraryMissing`.
+    QString missingLibrary() const { return m_missingLibrary(); }
 
     // Those that return a bool tell whether they have started anything.
 
@@ -82,6 +86,7 @@ private:
     Task<> removeStored(std::stop_token stop);
     void accept(const ProviderAPIKey& key);
     void markMissing();
+    void tellFailure(Status status, const QString& missingLibrary);
 
     ProviderID m_provider;
     SettingsStore& m_settings;
@@ -94,6 +99,7 @@ private:
     Observable<bool> m_isAvailable{false};
     Observable<std::optional<QString>> m_maskedKey;
     Observable<bool> m_isSaving{false};
+    Observable<QString> m_missingLibrary;
     std::optional<ProviderAPIKey> m_candidate;
     /// The stored key for as long as no key has passed its check.
     std::optional<ProviderAPIKey> m_unacceptedKey;
@@ -115,7 +121,8 @@ constexpr auto caseNames(ProviderConfiguration::Status)
                       "quota",
                       "failed",
                       "keychainError",
-                      "installationIncomplete"};
+                      "installationIncomplete",
+                      "libraryMissing"};
 }
 
 } // namespace quillory

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/InstallationFault.h"
 #include "Support/NamedEnum.h"
 
 #include <QByteArray>
@@ -18,14 +19,12 @@ enum class KeychainStatus {
     authFailed,
     notAvailable,
     failed,
-    /// The part of the program that reaches the keychain is missing from its installation.
-    installationIncomplete,
 };
 
 constexpr auto caseNames(KeychainStatus)
 {
     return std::array{"success",    "itemNotFound", "duplicateItem", "interactionNotAllowed",
-                      "authFailed", "notAvailable", "failed",        "installationIncomplete"};
+                      "authFailed", "notAvailable", "failed"};
 }
 
 /// The identity of one item.
@@ -36,7 +35,8 @@ struct KeychainQuery {
 
 /// The system's keychain. The calls block, come from a worker thread, and never prompt the user. Each
 /// gives up when `stop` is requested, so that a keychain that hangs does not hold up quitting, and on its
-/// own as `notAvailable` when the keychain takes too long to answer.
+/// own as `notAvailable` when the keychain takes too long to answer. Where the program lacks what it needs
+/// to reach the keychain at all, they throw InstallationFault.
 class KeychainClient {
 public:
     struct Match {

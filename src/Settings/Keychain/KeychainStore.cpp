@@ -28,8 +28,6 @@ void check(KeychainStatus status)
         throw KeychainStoreError{Kind::accessDenied, status};
     case KeychainStatus::notAvailable:
         throw KeychainStoreError{Kind::unavailable, status};
-    case KeychainStatus::installationIncomplete:
-        throw KeychainStoreError{Kind::installationIncomplete};
     default:
         throw KeychainStoreError{Kind::unexpectedStatus, status};
     }

@@ -11,8 +11,7 @@ struct KeychainStoreError {
         unexpectedStatus,
         unsupportedProvider,
         emptyKey,
-        invalidData,
-        installationIncomplete
+        invalidData
     };
 
     Kind kind;

@@ -8,7 +8,8 @@
 
 namespace quillory {
 
-/// Where the providers' API keys are kept. Every operation throws KeychainStoreError.
+/// Where the providers' API keys are kept. Every operation throws KeychainStoreError, or InstallationFault
+/// where the program can't reach the keychain at all.
 class ProviderCredentialStoring {
 public:
     virtual ~ProviderCredentialStoring() = default;

@@ -2,6 +2,7 @@
 
 #include "Platform/URLError.h"
 
+#include <QString>
 #include <optional>
 
 namespace quillory {
@@ -23,11 +24,15 @@ struct UpdateError {
         installationFailed = 4102,
         /// Some of the running program's own files are missing, and an update can't be checked without them.
         installationIncomplete = 4103,
+        /// The system lacks a library that checking an update needs.
+        libraryMissing = 4104,
     };
 
     Code code;
     /// What a failed download came down to.
     std::optional<URLError> underlying;
+    /// As the loader names it, for `libraryMissing`.
+    QString missingLibrary;
 
     bool operator==(const UpdateError&) const = default;
 };

@@ -121,6 +121,22 @@ TEST_F(TranslationPage, AKeyIsRejectedCorrectedReplacedAndDeleted)
     EXPECT_EQ(settings.provider(), ProviderID::google);
 }
 
+TEST_F(TranslationPage, TheKeyRowSaysWhatTheProgramOrTheSystemLacks)
+{
+    show(SettingsSection::translation);
+    click("settings.provider.deepl");
+    const std::pair<InstallationFault, QString> faults[] = {
+        {{}, "Installation incomplete"},
+        {{"libsecret-1.so.0"}, "Install the library libsecret-1.so.0"},
+    };
+    for (const auto& [fault, status] : faults) {
+        keyring->verdict.failWith(fault);
+        submitKey("key");
+        EXPECT_EQ(nameOf("settings.provider.deepl.status"), status);
+        EXPECT_THAT(keyring->keys, testing::IsEmpty());
+    }
+}
+
 TEST_F(TranslationPage, LeavingAKeyEditorDropsItsCheckAndWhatWasTyped)
 {
     keyCheck->verdict.isHeld = true;

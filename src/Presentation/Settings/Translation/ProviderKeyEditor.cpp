@@ -18,7 +18,8 @@ Ink inkOf(ProviderConfiguration::Status status)
     using enum ProviderConfiguration::Status;
     if (status == valid)
         return Ink::green;
-    return status == invalidKey || status == keychainError || status == installationIncomplete
+    return status == invalidKey || status == keychainError || status == installationIncomplete ||
+                   status == libraryMissing
                ? Ink::red
                : Ink::tertiary;
 }
@@ -53,10 +54,13 @@ QWidget* ProviderKeyEditor::keyBox()
     auto* mask =
         new SettingsLabel([this] { return showsMask() ? *m_configuration.maskedKey() : QString(); }, {});
     mask->setFont(monospacedFont(13));
-    auto* status = new SettingsLabel(m_text.varying([this] {
-        return "settings.provider.key.status." + rawValue(m_configuration.status());
-    }),
-                                     TextStyle::note().oneLine());
+    auto* status = new SettingsLabel(
+        [this] {
+            return m_text.language().string("settings.provider.key.status." +
+                                                rawValue(m_configuration.status()),
+                                            m_configuration.missingLibrary());
+        },
+        TextStyle::note().oneLine());
     return new SettingsFieldBox(m_field,
                                 {identified(identifier("mask"), mask),
                                  new StatusDot(5, [this] { return inkOf(m_configuration.status()); }),
