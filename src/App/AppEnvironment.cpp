@@ -2,15 +2,36 @@
 
 #include "Linux/Desktop/FreedMemory.h"
 #include "Linux/Desktop/OwnInstallation.h"
+#include "Linux/Desktop/OwnModule.h"
+#include "Linux/Modules/ReleaseArchive/ReleaseArchiveModule.h"
+#include "Linux/Modules/SecretService/SecretServiceModule.h"
 #include "Linux/Updater/InstalledTree.h"
 #include "Platform/Language/LanguageRecognizer.h"
 #include "Platform/LocaleNames.h"
 #include "Presentation/Display/FirstFrame.h"
+#include "Support/Worker.h"
 #include "Translation/OnDevice/AppleTranslationService.h"
 
 #include <QWindow>
 
 namespace quillory {
+
+namespace {
+
+/// What the About page tells of this installation: the files that it lists and lacks, and whatever would keep
+/// its modules from being opened.
+Task<QList<InstallationFault>> faultsOfOwnInstallation(std::stop_token stop)
+{
+    QList<InstallationFault> faults =
+        co_await faultsOfOwnModules({SecretServiceModule::name, ReleaseArchiveModule::name}, stop);
+    const bool hasAllFiles =
+        co_await runOnWorker([] { return InstalledTree::isCompleteAt(OwnInstallation::folder()); }, stop);
+    if (!hasAllFiles && !faults.contains(InstallationFault{}))
+        faults.append(InstallationFault{});
+    co_return faults;
+}
+
+} // namespace
 
 AppEnvironment::AppEnvironment()
     : m_settings(m_system.preferences, systemPreferredLanguages(), m_system.clock,
@@ -109,7 +130,7 @@ SettingsServices AppEnvironment::settingsServices()
             .workspace = m_system.workspace,
             .applications = m_system.applications,
             .onDeviceEngine = m_system.onDeviceEngine,
-            .isInstallationComplete = [] { return InstalledTree::isCompleteAt(OwnInstallation::folder()); }};
+            .checkInstallation = faultsOfOwnInstallation};
 }
 
 StatusItemServices AppEnvironment::statusItemServices()

@@ -28,9 +28,10 @@ TEST(OwnModule, GivesTheEntriesOfAModuleBesideTheProgram)
     EXPECT_NE(ownModuleFunction<Verify>(name, verify), nullptr);
     EXPECT_NE(ownModuleFunction<Unpack>(name, unpack), nullptr);
     EXPECT_EQ(faultOfOpening(SecretServiceModule::name, SecretServiceModule::newClient), std::nullopt);
+    EXPECT_THAT(await(faultsOfOwnModules({name, SecretServiceModule::name}, {})), testing::IsEmpty());
 }
 
-TEST(OwnModule, TellsALibraryThatTheSystemLacksFromAnIncompleteInstallation)
+TEST(OwnModule, TellsALibraryThatTheSystemLacksFromAnIncompleteInstallationBeforeAndAsItOpens)
 {
     const InstallationFault incomplete;
     const struct {
@@ -45,7 +46,10 @@ TEST(OwnModule, TellsALibraryThatTheSystemLacksFromAnIncompleteInstallation)
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.module.toStdString());
         EXPECT_EQ(faultOfOpening(entry.module, entry.function), entry.fault);
+        EXPECT_THAT(await(faultsOfOwnModules({entry.module, ReleaseArchiveModule::name}, {})),
+                    testing::ElementsAre(entry.fault));
     }
+    // Only opening a module finds that it lacks an entry.
     EXPECT_EQ(faultOfOpening(ReleaseArchiveModule::name, "quilloryNoSuchEntry"), incomplete);
 }
 

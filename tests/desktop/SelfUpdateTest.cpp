@@ -79,6 +79,30 @@ struct SelfUpdate : testing::Test {
                   QStringList{"Quillory"});
     }
 
+    /// Starts the installed copy with a key in the keyring, and reads what the key's row, the About page and
+    /// the update's error say.
+    void expectToldWhereverItIsMissed(const QString& row, const QString& about, const QString& update)
+    {
+        const PrivateKeyring keyring(desktop);
+        keyring.store("deepl", "stored-key");
+        const ScreenReader reader(desktop);
+        program.variables.insert(ScreenReader::variable, "1");
+        program.executable = executable;
+        program.launchWithSettings();
+        reader.press("page tab", "Translation");
+        reader.press("radio button", "DeepL");
+        reader.waitFor("label", row);
+
+        reader.press("page tab", "About");
+        reader.waitFor("label", about);
+        // Once the check at launch has failed as well, without a word.
+        reader.waitFor("label", "The last check failed. Try again later.");
+        reader.press("push button", "Check now");
+        reader.press("push button", "Download update");
+        reader.waitFor("label", update);
+        EXPECT_EQ(InstalledTree::read(folder).value().build, 0);
+    }
+
     void expectInstalledCopyOnScreen(qint64 previousPid) const
     {
         std::optional<XWindow> window;
@@ -140,28 +164,27 @@ TEST_F(SelfUpdate, AMissingModuleIsToldAsAnIncompleteInstallation)
 {
     for (const QString module : {"quillory-secret-service", "quillory-release-archive"})
         ASSERT_TRUE(QFile::remove(OwnInstallation::moduleIn(folder, module)));
-    const PrivateKeyring keyring(desktop);
-    keyring.store("deepl", "stored-key");
-    const ScreenReader reader(desktop);
-    program.variables.insert(ScreenReader::variable, "1");
-    program.executable = executable;
-    program.launchWithSettings();
-    reader.press("page tab", "Translation");
-    reader.press("radio button", "DeepL");
-    reader.waitFor("label", "Installation incomplete");
+    expectToldWhereverItIsMissed(
+        "Installation incomplete",
+        "Quillory’s installation is incomplete: some of its files are missing, and what needs them doesn’t "
+        "work. Install Quillory again.",
+        "Quillory’s installation is incomplete: some of its files are missing, so no update can be checked "
+        "or installed. Install Quillory again.");
+}
 
-    reader.press("page tab", "About");
-    reader.waitFor("label",
-                   "Quillory’s installation is incomplete: some of its files are missing, and what needs "
-                   "them doesn’t work. Install Quillory again.");
-    // Once the check at launch has failed as well, without a word.
-    reader.waitFor("label", "The last check failed. Try again later.");
-    reader.press("push button", "Check now");
-    reader.press("push button", "Download update");
-    reader.waitFor("label",
-                   "Quillory’s installation is incomplete: some of its files are missing, so no update "
-                   "can be checked or installed. Install Quillory again.");
-    EXPECT_EQ(InstalledTree::read(folder).value().build, 0);
+TEST_F(SelfUpdate, ALibraryThatTheSystemLacksIsNamedAndNotToldAsAnIncompleteInstallation)
+{
+    for (const QString module : {"quillory-secret-service", "quillory-release-archive"}) {
+        const QString installed = OwnInstallation::moduleIn(folder, module);
+        ASSERT_TRUE(QFile::remove(installed) &&
+                    QFile::copy(OwnInstallation::module("quillory-test-needs-absent"), installed));
+    }
+    expectToldWhereverItIsMissed(
+        "Install the library libquillory-absent.so",
+        "Quillory can’t load the system library libquillory-absent.so, and what needs "
+        "it doesn’t work. Install it with your system’s package manager.",
+        "Quillory can’t load the system library libquillory-absent.so, so no update "
+        "can be checked or installed. Install it with your system’s package manager.");
 }
 
 } // namespace

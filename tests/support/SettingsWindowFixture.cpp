@@ -58,9 +58,13 @@ ProviderConfiguration SettingsWindowFixture::keyed(ProviderID provider)
 void SettingsWindowFixture::show(std::optional<SettingsSection> section)
 {
     if (!controller) {
-        controller.emplace(SettingsServices{settings, language, permissions, loginItem, hotKeys, &deepL,
-                                            &openAI, &claude, &ollama, updates, appearance, clock,
-                                            capabilities, workspace, applications, engine});
+        SettingsServices services{settings,     language,  permissions,  loginItem, hotKeys,    &deepL,
+                                  &openAI,      &claude,   &ollama,      updates,   appearance, clock,
+                                  capabilities, workspace, applications, engine};
+        services.checkInstallation = [this](std::stop_token) -> Task<QList<InstallationFault>> {
+            co_return QList(installationFaults);
+        };
+        controller.emplace(std::move(services));
     }
     controller->show(section, true);
     if (!waitUntil([this] { return window().isActiveWindow(); }))

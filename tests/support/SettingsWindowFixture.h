@@ -41,6 +41,8 @@ struct SettingsWindowFixture : SettingsFixture {
     std::shared_ptr<FakeCredentialStore> keyring = std::make_shared<FakeCredentialStore>();
     std::shared_ptr<FakeKeyValidator> keyCheck = std::make_shared<FakeKeyValidator>();
     std::shared_ptr<FakeOllamaValidator> ollamaCheck = std::make_shared<FakeOllamaValidator>();
+    /// What the About page finds when it is made.
+    QList<InstallationFault> installationFaults;
     ProviderConfiguration deepL;
     ProviderConfiguration openAI;
     ProviderConfiguration claude;

@@ -1,5 +1,6 @@
 #include "Linux/Desktop/OwnModule.h"
 
+#include "Linux/Desktop/ChildProcess.h"
 #include "Linux/Desktop/OwnInstallation.h"
 
 #include <QFile>
@@ -46,6 +47,36 @@ void* ownModuleSymbol(const QString& module, const char* function)
     if (!symbol)
         fail({}, path + " has no " + function);
     return symbol;
+}
+
+Task<QList<InstallationFault>> faultsOfOwnModules(QStringList modules, std::stop_token stop)
+{
+    QList<InstallationFault> faults;
+    const auto add = [&faults](const InstallationFault& fault) {
+        if (!faults.contains(fault))
+            faults.append(fault);
+    };
+    for (const QString& module : modules) {
+        const QString path = OwnInstallation::module(module);
+        if (!QFileInfo::exists(path)) {
+            add({});
+            continue;
+        }
+        // ldd has the loader list what a file needs, as it would look for it, without running any of it.
+        const ChildProcess::Result listed =
+            co_await ChildProcess{.program = "ldd", .arguments = {path}}.run(stop);
+        // Without ldd nothing can be told.
+        if (!listed.exitCode)
+            co_return faults;
+        if (!listed.succeeded())
+            add({});
+        constexpr QByteArrayView notFound = " => not found";
+        for (const QByteArray& line : listed.output.split('\n')) {
+            if (line.endsWith(notFound))
+                add({QString::fromLocal8Bit(line.trimmed().chopped(notFound.size()))});
+        }
+    }
+    co_return faults;
 }
 
 } // namespace quillory

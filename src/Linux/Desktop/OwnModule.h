@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Model/InstallationFault.h"
+#include "Support/Task.h"
+
+#include <QStringList>
 
 namespace quillory {
 
@@ -14,5 +17,10 @@ Function* ownModuleFunction(const QString& module, const char* function)
 {
     return reinterpret_cast<Function*>(ownModuleSymbol(module, function));
 }
+
+/// What would keep each of `modules` from being opened, as ownModuleSymbol() would throw it. It is found in
+/// another process, so that neither they nor the libraries that they need are loaded into this one. Nothing
+/// where all of them can be opened.
+Task<QList<InstallationFault>> faultsOfOwnModules(QStringList modules, std::stop_token stop);
 
 } // namespace quillory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/PlatformCapabilities.h"
+#include "Presentation/Settings/About/InstallationCheck.h"
 
 #include <functional>
 
@@ -40,9 +41,10 @@ struct SettingsServices {
     ApplicationCatalog& applications;
     /// Not used where the capabilities have no on-device translation.
     OnDeviceEngine& onDeviceEngine;
-    /// Whether the program has all of its own files, as far as it can tell. Asked only when a page that tells
-    /// of it is made, since it looks at every installed file.
-    std::function<bool()> isInstallationComplete = [] { return true; };
+    /// Run only when a page that tells of it is made, since it looks at every installed file.
+    InstallationCheck checkInstallation = [](std::stop_token) -> Task<QList<InstallationFault>> {
+        co_return {};
+    };
 };
 
 } // namespace quillory

@@ -81,8 +81,7 @@ QWidget* SettingsView::makePage(SettingsSection section)
         return new PermissionsSettingsView(services.permissions, services.language);
     case SettingsSection::about:
         return new AboutSettingsView(services.settings, services.language, services.updateChecker,
-                                     services.workspace, m_backgroundTasks,
-                                     services.isInstallationComplete());
+                                     services.workspace, m_backgroundTasks, services.checkInstallation);
     }
     Q_UNREACHABLE();
 }

@@ -109,6 +109,32 @@ TEST_F(AboutPage, SendsAReportOnlyAfterAskingAndTellsHowItWent)
         << "leaving the page must not lose it";
 }
 
+TEST(AboutPageNotes, TellWhatTheInstallationOrTheSystemLacks)
+{
+    const QString incomplete =
+        "Quillory’s installation is incomplete: some of its files are missing, and what "
+        "needs them doesn’t work. Install Quillory again.";
+    const auto missing = [](const QString& library) {
+        return "Quillory can’t load the system library " + library +
+               ", and what needs it doesn’t work. Install it with your system’s package manager.";
+    };
+    const std::pair<QList<InstallationFault>, QString> cases[] = {
+        {{}, ""},
+        {{{}}, incomplete},
+        {{{"libsecret-1.so.0"}, {}, {"libarchive.so.13"}},
+         missing("libsecret-1.so.0") + '\n' + incomplete + '\n' + missing("libarchive.so.13")},
+    };
+    for (const auto& [faults, notes] : cases) {
+        SCOPED_TRACE(notes.toStdString());
+        SettingsWindowFixture page;
+        page.installationFaults = faults;
+        page.show(SettingsSection::about);
+        drainEvents();
+        EXPECT_EQ(page.shows("diagnostics.installation") ? page.nameOf("diagnostics.installation") : "",
+                  notes);
+    }
+}
+
 TEST_F(AboutPage, AnEmptyLogCanBeExportedButNotSentOrCleared)
 {
     EXPECT_FALSE(shows("diagnostics.empty"));

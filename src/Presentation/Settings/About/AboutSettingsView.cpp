@@ -13,7 +13,8 @@ namespace quillory {
 
 AboutSettingsView::AboutSettingsView(SettingsStore& settings, const LanguageStore& language,
                                      AppUpdateChecking& updateChecker, Workspace& workspace,
-                                     BackgroundTaskRegistry& backgroundTasks, bool isInstallationComplete)
+                                     BackgroundTaskRegistry& backgroundTasks,
+                                     const InstallationCheck& checkInstallation)
     : SettingsPage(language)
     , m_updateChecker(updateChecker)
 {
@@ -39,11 +40,11 @@ AboutSettingsView::AboutSettingsView(SettingsStore& settings, const LanguageStor
         m_text("settings.about.reset_all"), ButtonStyle::plain(Ink::red),
         [this, &settings] { m_text.confirmReset(this, [&settings] { settings.resetAll(); }); });
 
-    fillColumn(this, 24,
-               {header(), links,
-                new DiagnosticSettingsView(settings.diagnostics(), language, backgroundTasks,
-                                           isInstallationComplete),
-                legal, padded(identified("about.action.reset_all", reset), {0, 6, 0, 0})});
+    fillColumn(
+        this, 24,
+        {header(), links,
+         new DiagnosticSettingsView(settings.diagnostics(), language, backgroundTasks, checkInstallation),
+         legal, padded(identified("about.action.reset_all", reset), {0, 6, 0, 0})});
 }
 
 QWidget* AboutSettingsView::header()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Workspace.h"
+#include "Presentation/Settings/About/InstallationCheck.h"
 #include "Presentation/Settings/SettingsPage.h"
 #include "Support/BackgroundTaskRegistry.h"
 #include "System/Updates/AppUpdateChecking.h"
@@ -12,7 +13,7 @@ class AboutSettingsView : public SettingsPage {
 public:
     AboutSettingsView(SettingsStore& settings, const LanguageStore& language,
                       AppUpdateChecking& updateChecker, Workspace& workspace,
-                      BackgroundTaskRegistry& backgroundTasks, bool isInstallationComplete);
+                      BackgroundTaskRegistry& backgroundTasks, const InstallationCheck& checkInstallation);
 
 private:
     QWidget* header();

@@ -40,11 +40,13 @@ ButtonStyle withSymbol(const QString& symbol, Ink ink, std::optional<Ink> fill, 
 
 DiagnosticSettingsView::DiagnosticSettingsView(DiagnosticStore& store, const LanguageStore& language,
                                                BackgroundTaskRegistry& backgroundTasks,
-                                               bool isInstallationComplete)
+                                               const InstallationCheck& check)
     : m_store(store)
     , m_text(language)
     , m_backgroundTasks(backgroundTasks)
 {
+    m_installationCheck.start(
+        [this, check](std::stop_token stop) -> Task<> { m_installationFaults = co_await check(stop); });
     const auto note = [this](std::function<QString()> key) {
         return new SettingsLabel(m_text.varying(std::move(key)), TextStyle::note());
     };
@@ -60,9 +62,6 @@ DiagnosticSettingsView::DiagnosticSettingsView(DiagnosticStore& store, const Lan
     QWidget* storageError =
         shownWhile([&store] { return store.storageFailed(); },
                    padded(note([] { return "settings.diagnostics.storage_error"; }), {0, 8, 0, 0}));
-    QWidget* incompleteInstallation =
-        shownWhile([isInstallationComplete] { return !isInstallationComplete; },
-                   padded(note([] { return "settings.diagnostics.incomplete"; }), {0, 8, 0, 0}));
     QWidget* status = shownWhile(
         [this] { return !m_statusKey().isEmpty(); },
         padded(identified("diagnostics.status", note([this] { return m_statusKey(); })), {0, 8, 0, 0}));
@@ -70,7 +69,25 @@ DiagnosticSettingsView::DiagnosticSettingsView(DiagnosticStore& store, const Lan
     fillColumn(this, 0,
                {new SettingsGroup(m_text("settings.diagnostics.title"),
                                   {recording, identified("diagnostics.empty", emptyLog), buttons(),
-                                   incompleteInstallation, storageError, status})});
+                                   installationNotes(), storageError, status})});
+}
+
+QWidget* DiagnosticSettingsView::installationNotes()
+{
+    auto* label = new SettingsLabel(
+        [this] {
+            QStringList notes;
+            for (const InstallationFault& fault : m_installationFaults()) {
+                notes << (fault.missingLibrary.isEmpty()
+                              ? m_text.language().string("settings.diagnostics.incomplete")
+                              : m_text.language().string("settings.diagnostics.library",
+                                                         fault.missingLibrary));
+            }
+            return notes.join('\n');
+        },
+        TextStyle::note());
+    return shownWhile([this] { return !m_installationFaults().isEmpty(); },
+                      padded(identified("diagnostics.installation", label), {0, 8, 0, 0}));
 }
 
 QWidget* DiagnosticSettingsView::buttons()
