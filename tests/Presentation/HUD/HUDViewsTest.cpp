@@ -228,8 +228,10 @@ TEST_F(HUDViews, AMotionPaintsTheTextThatItShowsOnlyOnce)
     ASSERT_EQ(texts.size(), 2);
     texts.last()->viewport()->installEventFilter(&paints);
     const QSizeF before = islandSize();
+    // A loaded machine can leave more than the settling pause between two frames, so the growth is waited
+    // for before the pause.
+    ASSERT_TRUE(waitUntil([&] { return islandSize().height() > before.height() + 20; }));
     ASSERT_TRUE(settles());
-    ASSERT_GT(islandSize().height(), before.height() + 20);
     EXPECT_LE(paints.count, 2) << "while the island grows";
 
     paints.count = 0;
