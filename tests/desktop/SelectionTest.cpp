@@ -10,7 +10,9 @@
 namespace quillory {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::IsEmpty;
 using Phase = DiagnosticEvent::Phase;
 using Failure = DiagnosticEvent::Failure;
@@ -82,6 +84,30 @@ struct Selection : testing::Test {
         selectAll(desktop, "user name");
         pressShortcutAndAwait(Phase::result);
         program.closeHUD();
+    }
+
+    enum class MaskSelection { withKeys, byTripleClick, thenClickingTheLabel };
+
+    /// Selects all of a Tk password field's mask, and waits until PRIMARY holds it.
+    void selectMask(const XWindow& login, MaskSelection selection, const QString& mask)
+    {
+        const QPoint field = login.geometry.bottomLeft() + QPoint(login.geometry.width() / 2, -10);
+        switch (selection) {
+        case MaskSelection::withKeys:
+            selectAll(desktop, mask);
+            return;
+        case MaskSelection::byTripleClick:
+            desktop.movePointer(field);
+            desktop.xdotool({"click", "--repeat", "3", "1"});
+            break;
+        case MaskSelection::thenClickingTheLabel:
+            desktop.press("ctrl+slash");
+            break;
+        }
+        if (!waitUntil([&] { return paste(desktop, "UTF8_STRING", "primary") == mask.toUtf8(); }))
+            throw std::runtime_error("the field's mask was not selected");
+        if (selection == MaskSelection::thenClickingTheLabel)
+            desktop.click(login.geometry.topLeft() + QPoint(login.geometry.width() / 2, 8));
     }
 
     bool isAnyKeyDown() const
@@ -227,11 +253,27 @@ TEST_F(Selection, OfAPasswordFieldThatHandsOutItsMaskIsRefusedWithoutTakingTheCl
     // Tk puts the mask into PRIMARY, and onto the clipboard too when it is sent the copy keystroke.
     TestProcess& clipboardOwner = ownRichClipboard(desktop, "precious");
     const QByteArrayList before = richClipboard(desktop);
-    for (const QString mask : {"*", "x", "\u2022"}) {
-        openTkLogin(desktop, "hunter2hunter2", mask);
-        selectAll(desktop, mask.repeated(14));
+    // A click that widens the selection, and one on the field's own window, leave PRIMARY with the field and
+    // set nothing new, so the mask there is older than the last press.
+    const std::pair<QString, MaskSelection> selections[] = {
+        {"*", MaskSelection::withKeys},
+        {"x", MaskSelection::withKeys},
+        {"\u2022", MaskSelection::withKeys},
+        {"*", MaskSelection::byTripleClick},
+        {"\u2022", MaskSelection::byTripleClick},
+        {"*", MaskSelection::thenClickingTheLabel},
+        {"\u2022", MaskSelection::thenClickingTheLabel},
+    };
+    for (const auto& [mask, selection] : selections) {
+        constexpr const char* ways[] = {"with keys", "by a triple click", "then clicking the label"};
+        SCOPED_TRACE(mask.toStdString() + ' ' + ways[int(selection)]);
+        const XWindow login = openTkLogin(desktop, "hunter2hunter2", mask);
+        selectMask(login, selection, mask.repeated(14));
+        const qsizetype keysBefore = keysPressedIn(desktop, login).size();
         desktop.press("alt+d");
-        EXPECT_EQ(awaitFailure(), Failure::protectedSource) << mask.toStdString();
+        EXPECT_EQ(awaitFailure(), Failure::protectedSource);
+        // The shortcut's Alt, and no copy keystroke.
+        EXPECT_THAT(keysPressedIn(desktop, login).mid(keysBefore), Each(Eq("Alt_L")));
         program.closeHUD();
     }
     // The owner never takes the clipboard back once it has lost it: it still owns it only if no one took it.

@@ -22,6 +22,11 @@ QString qtEditor()
     return QCoreApplication::applicationDirPath() + "/qt-editor";
 }
 
+QString keysFileOf(const PrivateDesktop& desktop, const QString& title)
+{
+    return desktop.home() + '/' + title + ".keys";
+}
+
 void waitForSelection(const PrivateDesktop& desktop, const QString& selection, const QString& text)
 {
     if (!pollUntil([&] { return paste(desktop, "UTF8_STRING", selection) == text.toUtf8(); }))
@@ -71,10 +76,14 @@ XWindow openTkLogin(PrivateDesktop& desktop, const QString& password, const QStr
 import sys, tkinter
 window = tkinter.Tk(className="tk-login")
 window.title(sys.argv[4])
+tkinter.Label(window, text="Password").pack()
 field = tkinter.Entry(window, show=sys.argv[2], exportselection=sys.argv[3] == "1")
 field.insert(0, sys.argv[1])
 field.pack()
 field.focus_set()
+keys = open(sys.argv[5], "a", buffering=1)
+field.bindtags(("keys",) + field.bindtags())
+field.bind_class("keys", "<KeyPress>", lambda event: keys.write(event.keysym + "\n"))
 field.bind("<Control-a>", lambda event: field.select_range(0, "end") or "break")
 if sys.argv[3] == "0":
     field.select_range(0, "end")
@@ -82,8 +91,15 @@ window.mainloop()
 )";
     // Its own title, so that its window is not taken for another's.
     const QString title = "tk-login " + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return desktop.open(title, "/usr/bin/python3",
-                        {"-c", program, password, mask, exportsSelection ? "1" : "0", title});
+    return desktop.open(
+        title, "/usr/bin/python3",
+        {"-c", program, password, mask, exportsSelection ? "1" : "0", title, keysFileOf(desktop, title)});
+}
+
+QStringList keysPressedIn(const PrivateDesktop& desktop, const XWindow& tkLogin)
+{
+    return QString::fromUtf8(readFile(keysFileOf(desktop, tkLogin.title)).value_or(""))
+        .split('\n', Qt::SkipEmptyParts);
 }
 
 XWindow openWebLogin(PrivateDesktop& desktop, const QString& password, bool isOnAccessibilityBus)

@@ -11,11 +11,13 @@ XWindow openGtkEditor(PrivateDesktop& desktop, const QString& text);
 /// field shows each character of the password as `mask`, or as GTK's own.
 XWindow openGtkLogin(PrivateDesktop& desktop, const QString& password, bool isOnAccessibilityBus = true,
                      const QString& mask = {});
-/// A Tk password field with the keyboard, which shows each character of the password as `mask`, and makes a
-/// selection in it PRIMARY. Told not to, it starts with all of it selected instead, as nothing outside could
-/// tell when a press has selected it. Tk is on no accessibility bus.
+/// A Tk password field with the keyboard, under a label, which shows each character of the password as
+/// `mask`, and makes a selection in it PRIMARY. Told not to, it starts with all of it selected instead, as
+/// nothing outside could tell when a press has selected it. Tk is on no accessibility bus.
 XWindow openTkLogin(PrivateDesktop& desktop, const QString& password, const QString& mask,
                     bool exportsSelection = true);
+/// The keys that have been pressed in such a field so far, as Tk names them, in order.
+QStringList keysPressedIn(const PrivateDesktop& desktop, const XWindow& tkLogin);
 /// The same form as a web page in a Chromium of its own, with the password field focused. Chromium is on the
 /// accessibility bus only if it is asked to be as it starts.
 XWindow openWebLogin(PrivateDesktop& desktop, const QString& password, bool isOnAccessibilityBus);

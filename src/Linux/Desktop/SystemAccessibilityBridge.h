@@ -8,7 +8,7 @@
 namespace quillory {
 
 /// Asks over AT-SPI. Where a program offers no text there, its selection is PRIMARY, if it owns that and has
-/// set it since the last press that it got.
+/// set it since the last press that it got, or whenever it owns it if it holds a password field's mask.
 class SystemAccessibilityBridge final : public AccessibilityBridging {
 public:
     SystemAccessibilityBridge(AccessibilityBus& bus, const SystemSecureInputStatus& secureInput,
