@@ -42,5 +42,18 @@ function(quillory_module name folder)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()
     target_link_options(${name} PRIVATE -Wl,--as-needed)
+    quillory_module_imports(${name})
     add_dependencies(Linux ${name})
+endfunction()
+
+# quillory_module_imports(<target>) writes NAME.imports beside the module as it is linked: which library each
+# symbol that it takes is found in (cmake/ModuleImports.cmake).
+function(quillory_module_imports name)
+    set(inputs ${CMAKE_CURRENT_BINARY_DIR}/${name}.inputs)
+    target_link_options(${name} PRIVATE -Wl,--dependency-file=${inputs})
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -Dmodule=$<TARGET_FILE:${name}> -Dinputs=${inputs} -Dnm=${CMAKE_NM}
+            -Dreadelf=${CMAKE_READELF} -P ${PROJECT_SOURCE_DIR}/cmake/ModuleImports.cmake
+        # Where Ninja links, which the inputs that the linker lists are relative to.
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR} VERBATIM)
 endfunction()

@@ -41,11 +41,19 @@ TEST(OwnModule, TellsALibraryThatTheSystemLacksFromAnIncompleteInstallationBefor
     } cases[] = {
         {"quillory-no-such-module", "quilloryVerifyRelease", incomplete},
         {"quillory-test-damaged", "quilloryVerifyRelease", incomplete},
-        {"quillory-test-needs-absent", "quilloryAskAbsentLibrary", {"libquillory-absent.so"}},
+        {"quillory-test-needs-absent", "quilloryAskLibrary", {"libquillory-absent.so"}},
+        {"quillory-test-needs-damaged", "quilloryAskLibrary", {"libquillory-damaged.so"}},
+        {"quillory-test-needs-lacking", "quilloryAskLibrary", {"libquillory-lacking.so"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.module.toStdString());
+        testing::internal::CaptureStderr();
         EXPECT_EQ(faultOfOpening(entry.module, entry.function), entry.fault);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::StartsWith(entry.fault.missingLibrary.isEmpty()
+                                            ? "Quillory's installation is incomplete: "
+                                            : "Quillory can't load the system library " +
+                                                  entry.fault.missingLibrary.toStdString() + ": "));
         EXPECT_THAT(await(faultsOfOwnModules({entry.module, ReleaseArchiveModule::name}, {})),
                     testing::ElementsAre(entry.fault));
     }

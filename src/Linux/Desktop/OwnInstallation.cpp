@@ -32,4 +32,9 @@ QString OwnInstallation::module(const QString& name)
     return moduleIn(folder(), name);
 }
 
+QString OwnInstallation::moduleImports(const QString& name)
+{
+    return folder() + "/lib/quillory/" + name + ".imports";
+}
+
 } // namespace quillory

@@ -19,6 +19,9 @@ QString moduleIn(const QString& folder, const QString& name);
 /// Those of this program's own installation.
 QString program(const QString& name);
 QString module(const QString& name);
+/// FOLDER/lib/quillory/NAME.imports, written as the module was built: a line "SYMBOL LIBRARY" for each
+/// symbol that it takes from a library, which is named as the loader names it.
+QString moduleImports(const QString& name);
 
 } // namespace OwnInstallation
 
