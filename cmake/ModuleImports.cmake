@@ -5,7 +5,11 @@
 # loader names only the symbol and the module that wants it; this tells the library.
 
 file(READ ${inputs} linked)
-# The inputs in the order in which the linker took them, which is the order in which it looked for symbols.
+# After the module itself, the inputs in the order in which the linker took them, which is the order in which
+# it looked for symbols.
+string(FIND "${linked}" ":" start)
+math(EXPR start "${start} + 1")
+string(SUBSTRING "${linked}" ${start} -1 linked)
 string(REGEX MATCHALL "[^ \t\r\n\\\\]+\\.so(\\.[0-9]+)*" libraries "${linked}")
 list(REMOVE_DUPLICATES libraries)
 
