@@ -43,17 +43,22 @@ function(quillory_module name folder)
     endif()
     target_link_options(${name} PRIVATE -Wl,--as-needed)
     quillory_module_imports(${name})
-    add_dependencies(Linux ${name})
+    add_dependencies(Linux ${name} ${name}-imports)
 endfunction()
 
-# quillory_module_imports(<target>) writes NAME.imports beside the module as it is linked: which library each
-# symbol that it takes is found in (cmake/ModuleImports.cmake).
+# quillory_module_imports(<target>) has the target <target>-imports write NAME.imports beside the module:
+# which library each symbol that it takes is found in (cmake/ModuleImports.cmake). It is written again
+# whenever the module is linked anew, or the list is missing.
 function(quillory_module_imports name)
     set(inputs ${CMAKE_CURRENT_BINARY_DIR}/${name}.inputs)
     target_link_options(${name} PRIVATE -Wl,--dependency-file=${inputs})
-    add_custom_command(TARGET ${name} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -Dmodule=$<TARGET_FILE:${name}> -Dinputs=${inputs} -Dnm=${CMAKE_NM}
-            -Dreadelf=${CMAKE_READELF} -P ${PROJECT_SOURCE_DIR}/cmake/ModuleImports.cmake
+    get_target_property(folder ${name} LIBRARY_OUTPUT_DIRECTORY)
+    set(listing ${folder}/${name}.imports)
+    add_custom_command(OUTPUT ${listing}
+        COMMAND ${CMAKE_COMMAND} -Dmodule=$<TARGET_FILE:${name}> -Dinputs=${inputs} -Dlisting=${listing}
+            -Dnm=${CMAKE_NM} -Dreadelf=${CMAKE_READELF} -P ${PROJECT_SOURCE_DIR}/cmake/ModuleImports.cmake
+        DEPENDS ${name} ${PROJECT_SOURCE_DIR}/cmake/ModuleImports.cmake
         # Where Ninja links, which the inputs that the linker lists are relative to.
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR} VERBATIM)
+    add_custom_target(${name}-imports ALL DEPENDS ${listing})
 endfunction()

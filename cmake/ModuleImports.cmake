@@ -1,8 +1,9 @@
-# cmake -Dmodule=<file> -Dinputs=<the linker's dependency file> -Dnm=<nm> -Dreadelf=<readelf> -P ModuleImports.cmake
+# cmake -Dmodule=<file> -Dinputs=<the linker's dependency file> -Dlisting=<file> -Dnm=<nm> -Dreadelf=<readelf>
+#     -P ModuleImports.cmake
 #
-# Writes NAME.imports beside the module NAME.so: a line "SYMBOL LIBRARY" for each symbol that it takes from a
-# shared library, which is named as the loader names it. Where a library that the module needs lacks one, the
-# loader names only the symbol and the module that wants it; this tells the library.
+# Writes the listing, NAME.imports beside the module NAME.so: a line "SYMBOL LIBRARY" for each symbol that
+# it takes from a shared library, which is named as the loader names it. Where a library that the module
+# needs lacks one, the loader names only the symbol and the module that wants it; this tells the library.
 
 file(READ ${inputs} linked)
 # After the module itself, the inputs in the order in which the linker took them, which is the order in which
@@ -39,5 +40,4 @@ foreach(library IN LISTS libraries)
     set(wanted ${remaining})
 endforeach()
 
-string(REGEX REPLACE "\\.so$" ".imports" listing ${module})
 file(WRITE ${listing} "${imports}")

@@ -1,6 +1,8 @@
 #include "Linux/Desktop/OwnModule.h"
+#include "Linux/Desktop/OwnInstallation.h"
 #include "Linux/Modules/ReleaseArchive/ReleaseArchiveModule.h"
 #include "Linux/Modules/SecretService/SecretServiceModule.h"
+#include "Support/Files.h"
 #include "support/Testing.h"
 
 namespace quillory {
@@ -29,6 +31,10 @@ TEST(OwnModule, GivesTheEntriesOfAModuleBesideTheProgram)
     EXPECT_NE(ownModuleFunction<Unpack>(name, unpack), nullptr);
     EXPECT_EQ(faultOfOpening(SecretServiceModule::name, SecretServiceModule::newClient), std::nullopt);
     EXPECT_THAT(await(faultsOfOwnModules({name, SecretServiceModule::name}, {})), testing::IsEmpty());
+    // The build lists where each symbol that a module takes comes from, to name the library that lacks it.
+    const QByteArray imports =
+        readFile(OwnInstallation::moduleImports(SecretServiceModule::name)).value_or("");
+    EXPECT_THAT(imports.split('\n'), testing::Contains("secret_item_delete_sync libsecret-1.so.0"));
 }
 
 TEST(OwnModule, TellsALibraryThatTheSystemLacksFromAnIncompleteInstallationBeforeAndAsItOpens)
