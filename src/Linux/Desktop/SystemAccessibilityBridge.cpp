@@ -66,12 +66,17 @@ Task<QString> SystemAccessibilityBridge::selectedText(AXElement element, std::st
         text = co_await ask([element](const AtSpiQuery& query) { return query.selectedText(element); },
                             elementLimit, stop);
     if (!text && isPrimaryTheSelectionOf(element.processIdentifier)) {
-        const bool isCurrent = m_primaryFreshness.isCurrentFor(element.processIdentifier);
-        std::optional<QString> primary = co_await m_primary.text(stop);
         // PRIMARY set before the program's last press may no longer be what it shows selected, so it is not
         // handed on as the selection; but a password field's mask is, to be refused. A field keeps PRIMARY
         // as a click widens its selection and through a click on its own window, so its mask often reads
         // as stale, and the copy that would follow would reach the field and put the mask on the clipboard.
+        // Of a stale PRIMARY only as much is read as a mask can take, so that a large one delays no copy.
+        const bool isCurrent = m_primaryFreshness.isCurrentFor(element.processIdentifier);
+        std::optional<QString> primary;
+        if (isCurrent)
+            primary = co_await m_primary.text(stop);
+        else
+            primary = co_await m_primary.textOfAtMost(longestMaskSize, stop);
         if (isCurrent || (primary && isMaskedPassword(*primary)))
             text = std::move(primary);
     }

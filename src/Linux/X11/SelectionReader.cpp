@@ -25,19 +25,31 @@ const QByteArrayList commands{"TARGETS", "MULTIPLE",         "TIMESTAMP",      "
 /// Handles that mean nothing once their owner has let go of the selection.
 const QByteArrayList handleTypes{"PIXMAP", "BITMAP", "DRAWABLE", "WINDOW", "COLORMAP"};
 
-/// Reads the window's property and deletes it, which asks the owner for the next piece.
-Representation takeProperty(const XcbConnection& x, xcb_window_t window, xcb_atom_t property)
+/// Reads the window's property and deletes it, which asks the owner for the next piece. Throws
+/// DeadlineExceeded where it holds more than `size` bytes.
+Representation takeProperty(const XcbConnection& x, xcb_window_t window, xcb_atom_t property, qsizetype size)
 {
+    // Asking for a little more than `size` tells a property that holds more. The server deletes only a
+    // property that is read whole.
     const auto value = x.reply(xcb_get_property_reply, xcb_get_property(x.get(), true, window, property,
-                                                                        XCB_ATOM_ANY, 0, sizeLimit / 4));
+                                                                        XCB_ATOM_ANY, 0, size / 4 + 1));
     if (!value || value->type == XCB_ATOM_NONE)
         return {};
-    if (value->bytes_after > 0)
+    if (value->bytes_after > 0 || xcb_get_property_value_length(value.get()) > size)
         throw DeadlineExceeded{};
     return {.type = x.atomName(value->type),
             .unitBits = value->format,
             .data = {static_cast<const char*>(xcb_get_property_value(value.get())),
                      xcb_get_property_value_length(value.get())}};
+}
+
+/// The lower bound of the size that an owner announces as it begins to send in pieces.
+quint64 announcedSize(const Representation& announcement)
+{
+    quint32 size = 0;
+    if (announcement.unitBits == 32 && announcement.data.size() >= qsizetype(sizeof size))
+        std::memcpy(&size, announcement.data.constData(), sizeof size);
+    return size;
 }
 
 QString decoded(Representation text)
@@ -68,6 +80,11 @@ xcb_window_t SelectionReader::owner() const
 
 Task<std::optional<QString>> SelectionReader::text(std::stop_token stop)
 {
+    return textOfAtMost(sizeLimit, std::move(stop));
+}
+
+Task<std::optional<QString>> SelectionReader::textOfAtMost(qsizetype size, std::stop_token stop)
+{
     try {
         const xcb_window_t firstOwner = owner();
         const QByteArrayList offered = co_await formats(stop);
@@ -76,7 +93,7 @@ Task<std::optional<QString>> SelectionReader::text(std::stop_token stop)
         for (const QByteArray& format : textFormats) {
             if (!offered.contains(format))
                 continue;
-            const auto text = co_await read(format, answerLimit, stop);
+            const auto text = co_await read(format, answerLimit, size, stop);
             if (!text)
                 continue;
             // A secret may have taken the place of what was offered at first.
@@ -100,7 +117,7 @@ Task<std::optional<SelectionReader::Representations>> SelectionReader::everythin
         for (const QByteArray& format : offered) {
             if (commands.contains(format))
                 continue;
-            auto one = co_await read(format, std::max(deadline - m_clock.uptime(), 0ms), stop);
+            auto one = co_await read(format, std::max(deadline - m_clock.uptime(), 0ms), sizeLimit, stop);
             if (!one || handleTypes.contains(one->type))
                 continue;
             size += one->data.size();
@@ -116,7 +133,7 @@ Task<std::optional<SelectionReader::Representations>> SelectionReader::everythin
 
 Task<QByteArrayList> SelectionReader::formats(std::stop_token stop)
 {
-    const auto targets = co_await read("TARGETS", answerLimit, stop);
+    const auto targets = co_await read("TARGETS", answerLimit, sizeLimit, stop);
     // An owner too simple to list its formats still has text.
     if (!targets || targets->unitBits != 32)
         co_return QByteArrayList(textFormats);
@@ -131,14 +148,16 @@ Task<QByteArrayList> SelectionReader::formats(std::stop_token stop)
     co_return names;
 }
 
-Task<std::optional<Representation>> SelectionReader::read(QByteArray format, Duration limit,
+Task<std::optional<Representation>> SelectionReader::read(QByteArray format, Duration limit, qsizetype size,
                                                           std::stop_token stop)
 {
     return withDeadline<std::optional<Representation>>(
-        m_clock, limit, [this, format](std::stop_token race) { return transfer(format, race); }, stop);
+        m_clock, limit, [this, format, size](std::stop_token race) { return transfer(format, size, race); },
+        stop);
 }
 
-Task<std::optional<Representation>> SelectionReader::transfer(QByteArray format, std::stop_token stop)
+Task<std::optional<Representation>> SelectionReader::transfer(QByteArray format, qsizetype size,
+                                                              std::stop_token stop)
 {
     throwIfCancelled(stop);
     const xcb_window_t window = makeRequestor();
@@ -163,21 +182,21 @@ Task<std::optional<Representation>> SelectionReader::transfer(QByteArray format,
 
     Representation result;
     if (co_await isAnswered.wait(stop))
-        result = takeProperty(m_x, window, property);
+        result = takeProperty(m_x, window, property, size);
     if (result.type == "INCR") {
-        // Large data comes in pieces, the last of them empty.
+        // Large data comes in pieces, the last of them empty, after a lower bound of its size.
+        if (announcedSize(result) > quint64(size))
+            throw DeadlineExceeded{};
         result = {};
         for (bool isLast = false; !isLast;) {
             nextPiece = {};
             co_await nextPiece.wait(stop);
-            Representation piece = takeProperty(m_x, window, property);
+            Representation piece = takeProperty(m_x, window, property, size - result.data.size());
             isLast = piece.data.isEmpty();
             if (result.type.isEmpty())
                 result = std::move(piece);
             else
                 result.data += piece.data;
-            if (result.data.size() > sizeLimit)
-                throw DeadlineExceeded{};
         }
     }
     if (result.type.isEmpty())

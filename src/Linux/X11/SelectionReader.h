@@ -20,15 +20,19 @@ public:
     xcb_window_t owner() const;
     /// Nothing when there is no plain text, or when a password manager has marked it secret.
     Task<std::optional<QString>> text(std::stop_token stop);
+    /// The same, and nothing when the text takes more than `size` bytes, of which no more are read.
+    Task<std::optional<QString>> textOfAtMost(qsizetype size, std::stop_token stop);
     /// Every format on offer. Nothing when the owner stalls, or has more than is reasonable to hold.
     Task<std::optional<Representations>> everything(std::stop_token stop);
 
 private:
     Task<QByteArrayList> formats(std::stop_token stop);
-    /// Nothing when the owner refuses. Throws DeadlineExceeded when it stalls or sends too much.
+    /// Nothing when the owner refuses. Throws DeadlineExceeded when it stalls or sends more than `size`
+    /// bytes.
     Task<std::optional<PasteboardSnapshot::Representation>> read(QByteArray format, Duration limit,
-                                                                 std::stop_token stop);
-    Task<std::optional<PasteboardSnapshot::Representation>> transfer(QByteArray format, std::stop_token stop);
+                                                                 qsizetype size, std::stop_token stop);
+    Task<std::optional<PasteboardSnapshot::Representation>> transfer(QByteArray format, qsizetype size,
+                                                                     std::stop_token stop);
     xcb_window_t makeRequestor();
 
     XcbConnection& m_x;

@@ -14,4 +14,8 @@ namespace quillory {
 /// letter repeated is a word, in whatever script.
 bool isMaskedPassword(const QString& text);
 
+/// The most that a mask takes in UTF-8, blanks and all: a thousand of the widest characters, more than any
+/// password has. Longer text is no mask, so this much tells whether it is one.
+constexpr qsizetype longestMaskSize = 4096;
+
 } // namespace quillory
