@@ -46,7 +46,7 @@ struct SystemServices {
     SystemSecureInputStatus secureInput{accessibilityBus, workspace};
     PrimaryFreshness primaryFreshness{clock};
     SystemAccessibilityBridge accessibility{accessibilityBus, secureInput, primaryFreshness, clock};
-    SystemEventPostingBridge eventPosting{accessibility, workspace, clock};
+    SystemEventPostingBridge eventPosting{accessibility, workspace, primaryFreshness, clock};
     SystemPasteboardBridge pasteboard{clock};
     SystemScreenCaptureKitBridge screenCapture{windows, clock};
 

@@ -90,8 +90,9 @@ bool AppCoordinator::handleManualCopyConfirmation()
             return false;
     }
 
-    // Until some text has been copied, the help stays.
-    if (m_services.pasteboard.changeCount() != m_manualCopyState->initialChangeCount) {
+    // Until some text has been copied, the help stays. A copy that the capture undid brought nothing.
+    if (m_services.pasteboard.changeCount() != m_manualCopyState->initialChangeCount &&
+        !m_services.pasteboard.holdsRestoredContents()) {
         m_currentTask.start([this](std::stop_token stop) -> Task<> {
             const std::optional<QString> text = co_await m_services.pasteboard.string(stop);
             throwIfCancelled(stop);

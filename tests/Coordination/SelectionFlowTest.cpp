@@ -91,6 +91,10 @@ TEST_F(SelectionFlow, TheManualCopyHelpWaitsForNewText)
         pasteboard.copy(unusable);
         press(selection);
     }
+    // Nor does a copy that came late and was undone.
+    pasteboard.copy("late");
+    pasteboard.restore({.representations = {{.data = "copied long ago"}}}, pasteboard.changeCount());
+    press(selection);
     EXPECT_TRUE(phase().is<HUDPhase::ManualCopyHelp>());
 
     clock.advance(30s);

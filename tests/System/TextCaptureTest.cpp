@@ -166,6 +166,7 @@ struct FakeEventPosting final : EventPostingBridging {
     bool isGranted = true;
     CopyPosting answer = CopyPosting::posted;
     QList<qint64> posted;
+    bool isPressed = false;
 
     bool isSecureInputEnabled() override { return isSecure; }
     bool isPostEventAccessGranted() override { return isGranted; }
@@ -175,6 +176,7 @@ struct FakeEventPosting final : EventPostingBridging {
             posted << target.processIdentifier;
         co_return CopyPosting(answer);
     }
+    bool isPressedSinceCopy(qint64) override { return isPressed; }
 };
 
 struct ClipboardRig {
@@ -312,6 +314,42 @@ TEST_F(ClipboardFallback, RestoresAfterACopyThatArrivesOnceItIsCancelled)
     pasteboard.copy("late");
     clock.advance(10ms);
     EXPECT_EQ(pasteboard.text, "the user's");
+}
+
+TEST(ClipboardFallbackLateCopy, IsUndoneUnlessTheUserMayHaveAskedForIt)
+{
+    using Rig = ClipboardRig;
+    const struct {
+        const char* name;
+        void (*meanwhile)(Rig&);
+        Duration lateness;
+        QString held;
+    } cases[] = {
+        {"undone", [](Rig&) {}, 2s, "the user's"},
+        {"to a copy made elsewhere", [](Rig& rig) { rig.pasteboard.copy("newer", 4242); }, 2s, "newer"},
+        {"not after a press in it", [](Rig& rig) { rig.posting.isPressed = true; }, 2s, "late"},
+        {"not after a minute", [](Rig&) {}, 61s, "late"},
+        {"not by the next capture",
+         [](Rig& rig) {
+             rig.posting.answer = CopyPosting::notPosted;
+             rig.capture();
+         },
+         2s, "late"},
+        {"not once the service is gone", [](Rig& rig) { rig.service.reset(); }, 2s, "late"},
+    };
+    for (const auto& [name, meanwhile, lateness, held] : cases) {
+        SCOPED_TRACE(name);
+        Rig rig;
+        const auto outcome = rig.capture();
+        rig.clock.advance(500ms);
+        EXPECT_EQ(outcome.error<TextCaptureError>(), manualCopyRequired);
+
+        meanwhile(rig);
+        rig.clock.advance(lateness);
+        rig.pasteboard.copy("late", rig.source.processIdentifier);
+        rig.clock.advance(50ms);
+        EXPECT_EQ(rig.pasteboard.text, held);
+    }
 }
 
 TEST_F(ClipboardFallback, CapturesTakeTurnsInOrderOfArrival)

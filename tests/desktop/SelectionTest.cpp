@@ -402,6 +402,58 @@ TEST_F(Selection, OfAFrozenProgramEndsInTheHelpAndNothingIsLeftWaitingForIt)
     EXPECT_EQ(paste(desktop), "precious");
 }
 
+TEST_F(Selection, OfABusyProgramThatOwnsPrimaryIsNotAskedToCopy)
+{
+    // Tk answers no ping, but nothing of its selection either while it is busy.
+    TestProcess& clipboardOwner = ownSelection(desktop, "clipboard", "precious");
+    const XWindow login = openTkLogin(desktop, "hunter2", "*");
+    selectMask(login, MaskSelection::withKeys, "*******");
+    keepBusy(desktop, login);
+    const qsizetype keysBefore = keysPressedIn(desktop, login).size();
+    pressShortcutAndAwait(Phase::manualCopyHelp);
+
+    wakeUp(desktop, login);
+    // Keys arrive in order: once this one has, a copy keystroke would have too.
+    desktop.press("End");
+    ASSERT_TRUE(waitUntil([&] { return keysPressedIn(desktop, login).endsWith("End"); }));
+    QStringList received = keysPressedIn(desktop, login).mid(keysBefore);
+    received.removeLast();
+    EXPECT_THAT(received, Each(Eq("Alt_L")));
+    EXPECT_TRUE(clipboardOwner.isRunning()) << "xclip ends when it loses the clipboard";
+}
+
+TEST_F(Selection, ThatABusyProgramCopiesLateIsTakenOffTheClipboard)
+{
+    TestProcess& clipboardOwner = ownRichClipboard(desktop, "precious");
+    const QByteArrayList before = richClipboard(desktop);
+    // Nothing tells that it is busy before it is asked to copy, which it does only once it wakes.
+    const XWindow editor = openTkEditor(desktop, sentence, /*isSelected=*/true);
+    keepBusy(desktop, editor);
+    pressShortcutAndAwait(Phase::manualCopyHelp);
+    wakeUp(desktop, editor);
+    ASSERT_TRUE(waitUntil([&] { return keysPressedIn(desktop, editor).contains("Insert"); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return desktop.x().selectionOwnerProcess("CLIPBOARD") == program.process().pid(); }));
+    clipboardOwner.sendSignal(SIGKILL);
+    EXPECT_EQ(richClipboard(desktop), before);
+    program.openHUD();
+    program.closeHUD();
+
+    // What the user copies in it once it is awake, as the help asks, is the user's own.
+    const QString other = "Pack my box with five dozen liquor jugs";
+    const XWindow second = openTkEditor(desktop, other, /*isSelected=*/false);
+    keepBusy(desktop, second);
+    pressShortcutAndAwait(Phase::manualCopyHelp);
+    wakeUp(desktop, second);
+    ASSERT_TRUE(waitUntil([&] { return keysPressedIn(desktop, second).contains("Insert"); }));
+    desktop.press("ctrl+slash ctrl+c");
+    // Tk copies the line with its end.
+    ASSERT_TRUE(waitUntil([&] { return paste(desktop) == other.toUtf8() + '\n'; }));
+    pressShortcutAndAwait(Phase::result);
+    EXPECT_THAT(sent(), ElementsAre(other));
+    EXPECT_EQ(paste(desktop), other.toUtf8() + '\n');
+}
+
 TEST_F(Selection, IsNotCopiedOverAClipboardWhoseOwnerIsFrozen)
 {
     TestProcess& clipboardOwner = ownSelection(desktop, "clipboard", "precious");

@@ -15,14 +15,19 @@ public:
     /// Runs while a read of the text is under way.
     std::function<void()> onRead;
 
+    /// The process whose copy it holds.
+    std::optional<qint64> owner;
+
     /// Another program copies.
-    void copy(std::optional<QString> newText)
+    void copy(std::optional<QString> newText, std::optional<qint64> by = std::nullopt)
     {
         text = std::move(newText);
+        owner = by;
         ++m_changeCount;
     }
 
     qint64 changeCount() const override { return m_changeCount; }
+    std::optional<qint64> ownerProcessIdentifier() const override { return owner; }
 
     Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) override
     {
@@ -53,8 +58,11 @@ public:
         copy(std::nullopt);
         if (!snapshot.representations.empty())
             text = QString::fromUtf8(snapshot.representations.front().data);
+        m_restoredChangeCount = m_changeCount;
         return true;
     }
+
+    bool holdsRestoredContents() const override { return m_restoredChangeCount == m_changeCount; }
 
     bool writeString(const QString& newText) override
     {
@@ -65,6 +73,7 @@ public:
 
 private:
     qint64 m_changeCount = 0;
+    std::optional<qint64> m_restoredChangeCount;
 };
 
 } // namespace quillory

@@ -22,9 +22,41 @@ QString qtEditor()
     return QCoreApplication::applicationDirPath() + "/qt-editor";
 }
 
-QString keysFileOf(const PrivateDesktop& desktop, const QString& title)
+/// Where a program of the tests keeps the files by which it is followed and told what to do.
+QString filesOf(const PrivateDesktop& desktop, const QString& title)
 {
-    return desktop.home() + '/' + title + ".keys";
+    return desktop.home() + '/' + title;
+}
+
+/// The start of a Tk program: its window, with the title and the class that are its first two arguments, and
+/// follow(), which logs every key that reaches a widget and keeps the program busy from F12 on until it is
+/// woken.
+const QString tkProgram = R"(
+import os, sys, time, tkinter
+window = tkinter.Tk(className=sys.argv[2])
+window.title(sys.argv[1])
+files = os.path.join(os.environ["HOME"], sys.argv[1])
+def follow(widget):
+    keys = open(files + ".keys", "a", buffering=1)
+    widget.bindtags(("keys",) + widget.bindtags())
+    widget.bind_class("keys", "<KeyPress>", lambda event: keys.write(event.keysym + "\n"))
+    def work(event):
+        open(files + ".busy", "w").close()
+        while not os.path.exists(files + ".awake"):
+            time.sleep(0.01)
+        os.remove(files + ".busy")
+        os.remove(files + ".awake")
+        return "break"
+    widget.bind("<F12>", work)
+)";
+
+/// Opens a Tk program that begins with tkProgram, under a title of its own, so that its window is not taken
+/// for another's.
+XWindow openTkProgram(PrivateDesktop& desktop, const QString& name, const QString& program,
+                      const QStringList& arguments)
+{
+    const QString title = name + ' ' + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return desktop.open(title, "/usr/bin/python3", QStringList{"-c", program, title, name} + arguments);
 }
 
 void waitForSelection(const PrivateDesktop& desktop, const QString& selection, const QString& text)
@@ -72,34 +104,53 @@ Gtk.main()
 XWindow openTkLogin(PrivateDesktop& desktop, const QString& password, const QString& mask,
                     bool exportsSelection)
 {
-    const QString program = R"(
-import sys, tkinter
-window = tkinter.Tk(className="tk-login")
-window.title(sys.argv[4])
+    const QString program = tkProgram + R"(
 tkinter.Label(window, text="Password").pack()
-field = tkinter.Entry(window, show=sys.argv[2], exportselection=sys.argv[3] == "1")
-field.insert(0, sys.argv[1])
+field = tkinter.Entry(window, show=sys.argv[4], exportselection=sys.argv[5] == "1")
+field.insert(0, sys.argv[3])
 field.pack()
 field.focus_set()
-keys = open(sys.argv[5], "a", buffering=1)
-field.bindtags(("keys",) + field.bindtags())
-field.bind_class("keys", "<KeyPress>", lambda event: keys.write(event.keysym + "\n"))
+follow(field)
 field.bind("<Control-a>", lambda event: field.select_range(0, "end") or "break")
-if sys.argv[3] == "0":
+if sys.argv[5] == "0":
     field.select_range(0, "end")
 window.mainloop()
 )";
-    // Its own title, so that its window is not taken for another's.
-    const QString title = "tk-login " + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return desktop.open(
-        title, "/usr/bin/python3",
-        {"-c", program, password, mask, exportsSelection ? "1" : "0", title, keysFileOf(desktop, title)});
+    return openTkProgram(desktop, "tk-login", program, {password, mask, exportsSelection ? "1" : "0"});
 }
 
-QStringList keysPressedIn(const PrivateDesktop& desktop, const XWindow& tkLogin)
+XWindow openTkEditor(PrivateDesktop& desktop, const QString& text, bool isSelected)
 {
-    return QString::fromUtf8(readFile(keysFileOf(desktop, tkLogin.title)).value_or(""))
+    const QString program = tkProgram + R"(
+editor = tkinter.Text(window, exportselection=False)
+editor.insert("1.0", sys.argv[3])
+editor.pack()
+editor.focus_set()
+follow(editor)
+if sys.argv[4] == "1":
+    editor.tag_add("sel", "1.0", "end - 1 char")
+window.mainloop()
+)";
+    return openTkProgram(desktop, "tk-editor", program, {text, isSelected ? "1" : "0"});
+}
+
+QStringList keysPressedIn(const PrivateDesktop& desktop, const XWindow& tkProgram)
+{
+    return QString::fromUtf8(readFile(filesOf(desktop, tkProgram.title) + ".keys").value_or(""))
         .split('\n', Qt::SkipEmptyParts);
+}
+
+void keepBusy(PrivateDesktop& desktop, const XWindow& tkProgram)
+{
+    desktop.press("F12");
+    if (!waitUntil([&] { return QFileInfo::exists(filesOf(desktop, tkProgram.title) + ".busy"); }))
+        throw std::runtime_error("the program never got busy");
+}
+
+void wakeUp(const PrivateDesktop& desktop, const XWindow& tkProgram)
+{
+    if (!writePrivateFile(filesOf(desktop, tkProgram.title) + ".awake", {}))
+        throw std::runtime_error("cannot wake the program");
 }
 
 XWindow openWebLogin(PrivateDesktop& desktop, const QString& password, bool isOnAccessibilityBus)

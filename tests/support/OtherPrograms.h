@@ -16,8 +16,15 @@ XWindow openGtkLogin(PrivateDesktop& desktop, const QString& password, bool isOn
 /// nothing outside could tell when a press has selected it. Tk is on no accessibility bus.
 XWindow openTkLogin(PrivateDesktop& desktop, const QString& password, const QString& mask,
                     bool exportsSelection = true);
-/// The keys that have been pressed in such a field so far, as Tk names them, in order.
-QStringList keysPressedIn(const PrivateDesktop& desktop, const XWindow& tkLogin);
+/// A Tk text box with the keyboard, which keeps its selection out of PRIMARY; all of `text` is selected, or
+/// nothing.
+XWindow openTkEditor(PrivateDesktop& desktop, const QString& text, bool isSelected);
+/// The keys that have been pressed in the field or box of such a program so far, as Tk names them, in order.
+QStringList keysPressedIn(const PrivateDesktop& desktop, const XWindow& tkProgram);
+/// Presses F12, which keeps such a program's event loop busy, as long work would, until wakeUp(). What is
+/// sent to it meanwhile waits for it.
+void keepBusy(PrivateDesktop& desktop, const XWindow& tkProgram);
+void wakeUp(const PrivateDesktop& desktop, const XWindow& tkProgram);
 /// The same form as a web page in a Chromium of its own, with the password field focused. Chromium is on the
 /// accessibility bus only if it is asked to be as it starts.
 XWindow openWebLogin(PrivateDesktop& desktop, const QString& password, bool isOnAccessibilityBus);

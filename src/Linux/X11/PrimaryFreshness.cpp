@@ -59,10 +59,23 @@ PrimaryFreshness::PrimaryFreshness(Clock& clock, qsizetype keptProcesses)
 bool PrimaryFreshness::isCurrentFor(qint64 processIdentifier)
 {
     // The press may have come just before the shortcut, whose event went to another connection.
-    askServerTime(m_x, m_timeWindow);
-    m_x.catchUp();
+    catchUp();
     return m_primarySet && m_primarySet->first == m_x.selectionOwner(m_primary) &&
            isAfterEveryPress(m_primarySet->second, processIdentifier);
+}
+
+bool PrimaryFreshness::isPressedSince(const ServerMoment& moment, qint64 processIdentifier)
+{
+    catchUp();
+    // Without raw events no press is heard, and any may have come.
+    return !m_xinput || !isAfterEveryPress(moment, processIdentifier);
+}
+
+ServerMoment PrimaryFreshness::catchUp()
+{
+    askServerTime(m_x, m_timeWindow);
+    m_x.catchUp();
+    return m_present;
 }
 
 bool PrimaryFreshness::isAfterEveryPress(const ServerMoment& moment, qint64 processIdentifier) const
@@ -82,7 +95,9 @@ bool PrimaryFreshness::handleEvent(const xcb_generic_event_t& event)
         if (change.selection == m_primary && change.subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER)
             m_primarySet = {change.owner, heard(change.timestamp)};
     } else if (eventType(event) == XCB_PROPERTY_NOTIFY) {
-        m_lag.note(eventAs<xcb_property_notify_event_t>(event).time);
+        const xcb_timestamp_t time = eventAs<xcb_property_notify_event_t>(event).time;
+        m_lag.note(time);
+        m_present = heard(time);
     } else if (eventType(event) == XCB_MAPPING_NOTIFY) {
         readModifierKeys();
     } else if (m_xinput && eventType(event) == XCB_GE_GENERIC) {

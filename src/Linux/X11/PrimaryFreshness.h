@@ -33,7 +33,14 @@ public:
     /// press that may have reached the process.
     bool isCurrentFor(qint64 processIdentifier);
 
+    /// The present, to ask later whether a process has been pressed since.
+    ServerMoment now() { return catchUp(); }
+    /// Whether a press may have reached the process after `moment`.
+    bool isPressedSince(const ServerMoment& moment, qint64 processIdentifier);
+
 private:
+    /// Takes in every event that the server has sent by now, and returns now.
+    ServerMoment catchUp();
     bool handleEvent(const xcb_generic_event_t& event);
     void handleKeyPress(xcb_keycode_t key, bool isRepeat, xcb_timestamp_t time);
     enum class PressedWith { keyboard, pointer };
@@ -55,6 +62,8 @@ private:
     xcb_atom_t m_primary;
     /// The window that was last given PRIMARY, and when. Nothing if that was before we listened.
     std::optional<std::pair<xcb_window_t, ServerMoment>> m_primarySet;
+    /// The latest time that the server told.
+    ServerMoment m_present;
     QHash<qint64, ServerMoment> m_lastPress;
     /// The last press that counts against every process: one that could not be charged to the process that
     /// got it, or one that the table forgot.

@@ -107,6 +107,16 @@ Task<std::optional<QString>> SelectionReader::textOfAtMost(qsizetype size, std::
     co_return std::nullopt;
 }
 
+Task<bool> SelectionReader::isOwnerAnswering(Duration limit, std::stop_token stop)
+{
+    try {
+        co_await read("TIMESTAMP", limit, sizeLimit, stop);
+    } catch (const DeadlineExceeded&) {
+        co_return false;
+    }
+    co_return true;
+}
+
 Task<std::optional<SelectionReader::Representations>> SelectionReader::everything(std::stop_token stop)
 {
     const Duration deadline = m_clock.uptime() + snapshotLimit;

@@ -22,6 +22,10 @@ public:
     Task<std::optional<QString>> text(std::stop_token stop);
     /// The same, and nothing when the text takes more than `size` bytes, of which no more are read.
     Task<std::optional<QString>> textOfAtMost(qsizetype size, std::stop_token stop);
+    /// Whether the owner answers within `limit`, if only to refuse. It is asked for the time at which it took
+    /// the selection, which costs it nothing, but which it tells from its event loop, even where it lists
+    /// its formats from another thread: one that is busy there would leave a keystroke waiting too.
+    Task<bool> isOwnerAnswering(Duration limit, std::stop_token stop);
     /// Every format on offer. Nothing when the owner stalls, or has more than is reasonable to hold.
     Task<std::optional<Representations>> everything(std::stop_token stop);
 

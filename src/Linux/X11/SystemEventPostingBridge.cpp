@@ -20,9 +20,11 @@ constexpr Duration answerLimit = 500ms;
 } // namespace
 
 SystemEventPostingBridge::SystemEventPostingBridge(AccessibilityBridging& accessibility,
-                                                   const Workspace& workspace, Clock& clock)
+                                                   const Workspace& workspace, PrimaryFreshness& presses,
+                                                   Clock& clock)
     : m_accessibility(accessibility)
     , m_workspace(workspace)
+    , m_presses(presses)
     , m_clock(clock)
 {}
 
@@ -54,14 +56,23 @@ Task<CopyPosting> SystemEventPostingBridge::postCommandC(RunningApplication targ
     if (!co_await becomesTrue(areKeysUp, keyReleaseLimit, stop) ||
         !co_await becomesTrue(hasKeyboard, focusLimit, stop))
         co_return CopyPosting::notPosted;
-    // A frozen program would copy whenever it wakes, over a clipboard that nobody is there to restore.
-    if (!co_await isResponsive(*window, stop))
+    // A frozen or busy program would copy whenever it wakes, long after anyone waits for it.
+    if (!co_await isResponsive(*window, processIdentifier, stop))
         co_return CopyPosting::notPosted;
     if (co_await focusedRole(target.processIdentifier, stop) != AXRole::other)
         co_return CopyPosting::notPosted;
     const bool isPosted =
         !isSecureInputEnabled() && window == receivingWindow(x, target) && typeCopyKeystroke(x);
-    co_return isPosted ? CopyPosting::posted : CopyPosting::notPosted;
+    if (!isPosted)
+        co_return CopyPosting::notPosted;
+    m_lastCopy = {processIdentifier, m_presses.now()};
+    co_return CopyPosting::posted;
+}
+
+bool SystemEventPostingBridge::isPressedSinceCopy(qint64 processIdentifier)
+{
+    return !m_lastCopy || m_lastCopy->first != processIdentifier ||
+           m_presses.isPressedSince(m_lastCopy->second, processIdentifier);
 }
 
 std::optional<xcb_window_t> SystemEventPostingBridge::receivingWindow(const XcbConnection& x,
@@ -89,13 +100,14 @@ Task<bool> SystemEventPostingBridge::becomesTrue(std::function<bool()> condition
     co_return true;
 }
 
-Task<bool> SystemEventPostingBridge::isResponsive(xcb_window_t window, std::stop_token stop)
+Task<bool> SystemEventPostingBridge::isResponsive(xcb_window_t window, qint64 processIdentifier,
+                                                  std::stop_token stop)
 {
     // The answer goes to the root window, whose events we want for no longer than this.
     XcbConnection x(XcbConnection::Kind::separate);
     const xcb_atom_t ping = x.atom("_NET_WM_PING");
     if (!x.numbers(window, "WM_PROTOCOLS").contains(ping))
-        co_return true;
+        co_return co_await answersForItsSelection(processIdentifier, stop);
 
     const Continuation<> answered;
     x.selectEvents(x.root(), XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
@@ -120,6 +132,14 @@ Task<bool> SystemEventPostingBridge::isResponsive(xcb_window_t window, std::stop
         co_return false;
     }
     co_return true;
+}
+
+Task<bool> SystemEventPostingBridge::answersForItsSelection(qint64 processIdentifier, std::stop_token stop)
+{
+    // A program that can't be pinged may still own PRIMARY, and it answers for that from its event loop.
+    if (m_x.processOf(m_primary.owner()) != processIdentifier)
+        co_return true;
+    co_return co_await m_primary.isOwnerAnswering(answerLimit, stop);
 }
 
 Task<AXRole> SystemEventPostingBridge::focusedRole(qint64 processIdentifier, std::stop_token stop)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Linux/X11/XcbConnection.h"
+#include "Linux/X11/PrimaryFreshness.h"
+#include "Linux/X11/SelectionReader.h"
 #include "Platform/Workspace.h"
 #include "System/TextCapture/AccessibilityBridging.h"
 #include "System/TextCapture/EventPostingBridging.h"
@@ -11,23 +12,31 @@ namespace quillory {
 /// of the work is making sure that the target has the keyboard and that the keys will do no harm there.
 class SystemEventPostingBridge final : public EventPostingBridging {
 public:
-    SystemEventPostingBridge(AccessibilityBridging& accessibility, const Workspace& workspace, Clock& clock);
+    SystemEventPostingBridge(AccessibilityBridging& accessibility, const Workspace& workspace,
+                             PrimaryFreshness& presses, Clock& clock);
 
     bool isSecureInputEnabled() override;
     bool isPostEventAccessGranted() override;
     Task<CopyPosting> postCommandC(RunningApplication target, std::stop_token stop) override;
+    bool isPressedSinceCopy(qint64 processIdentifier) override;
 
 private:
     /// The target's window that has the keyboard, unless it is a terminal.
     std::optional<xcb_window_t> receivingWindow(const XcbConnection& x,
                                                 const RunningApplication& target) const;
     Task<bool> becomesTrue(std::function<bool()> condition, Duration limit, std::stop_token stop);
-    Task<bool> isResponsive(xcb_window_t window, std::stop_token stop);
+    Task<bool> isResponsive(xcb_window_t window, qint64 processIdentifier, std::stop_token stop);
+    Task<bool> answersForItsSelection(qint64 processIdentifier, std::stop_token stop);
     Task<AXRole> focusedRole(qint64 processIdentifier, std::stop_token stop);
 
     AccessibilityBridging& m_accessibility;
     const Workspace& m_workspace;
+    PrimaryFreshness& m_presses;
     Clock& m_clock;
+    XcbConnection m_x{XcbConnection::Kind::separate};
+    SelectionReader m_primary{m_x, m_clock, "PRIMARY"};
+    /// When the copy shortcut was last typed, and to which process.
+    std::optional<std::pair<qint64, ServerMoment>> m_lastCopy;
 };
 
 } // namespace quillory

@@ -53,9 +53,23 @@ Task<std::optional<QString>> SystemPasteboardBridge::selectedString(std::stop_to
     return m_primaryReader.text(std::move(stop));
 }
 
+std::optional<qint64> SystemPasteboardBridge::ownerProcessIdentifier() const
+{
+    return m_x.processOf(m_reader.owner());
+}
+
 bool SystemPasteboardBridge::restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount)
 {
-    return onOwnerThread([&] { return m_owner->replace(snapshot.representations, expectedChangeCount); });
+    const bool isRestored =
+        onOwnerThread([&] { return m_owner->replace(snapshot.representations, expectedChangeCount); });
+    if (isRestored)
+        m_restoredChangeCount = changeCount();
+    return isRestored;
+}
+
+bool SystemPasteboardBridge::holdsRestoredContents() const
+{
+    return m_restoredChangeCount == changeCount();
 }
 
 bool SystemPasteboardBridge::writeString(const QString& text)

@@ -18,7 +18,9 @@ public:
     Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) override;
     Task<std::optional<QString>> string(std::stop_token stop) override;
     Task<std::optional<QString>> selectedString(std::stop_token stop) override;
+    std::optional<qint64> ownerProcessIdentifier() const override;
     bool restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override;
+    bool holdsRestoredContents() const override;
     bool writeString(const QString& text) override;
 
 private:
@@ -34,6 +36,8 @@ private:
     QThread m_ownerThread;
     std::unique_ptr<QObject> m_ownerContext;
     std::unique_ptr<ClipboardOwner> m_owner;
+    /// The change count once the last restore had taken effect.
+    std::optional<qint64> m_restoredChangeCount;
 };
 
 } // namespace quillory

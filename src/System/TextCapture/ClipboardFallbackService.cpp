@@ -9,6 +9,9 @@ namespace quillory {
 namespace {
 
 constexpr Duration pollInterval = 10ms;
+/// How long a late copy is watched for, and how often the clipboard is looked at meanwhile.
+constexpr Duration lateCopyWatch = 1min;
+constexpr Duration lateCopyPollInterval = 50ms;
 
 } // namespace
 
@@ -25,6 +28,7 @@ ClipboardFallbackService::ClipboardFallbackService(PasteboardBridging& pasteboar
 ClipboardFallbackService::~ClipboardFallbackService()
 {
     m_lifetime.request_stop();
+    m_lateCopyWatch.request_stop();
 }
 
 Task<CapturedText> ClipboardFallbackService::captureSelection(std::optional<RunningApplication> application,
@@ -64,6 +68,9 @@ Task<CapturedText> ClipboardFallbackService::performCapture(RunningApplication t
     if (!m_eventPostingBridge.isPostEventAccessGranted())
         throw TextCaptureError::manualCopyRequired;
 
+    // From here on a late copy of the last capture's would be taken for this one's.
+    m_lateCopyWatch.request_stop();
+    m_lateCopyWatch = {};
     std::optional<PasteboardSnapshot> snapshot = co_await m_pasteboard.makeSnapshot(stop);
     if (!snapshot || snapshot->initialChangeCount != m_pasteboard.changeCount())
         throw TextCaptureError::manualCopyRequired;
@@ -76,11 +83,12 @@ Task<CapturedText> ClipboardFallbackService::performCapture(RunningApplication t
         throw TextCaptureError::noSelection;
     }
 
-    const QString text = co_await awaitCopy(std::move(*snapshot), stop);
+    const QString text = co_await awaitCopy(target.processIdentifier, std::move(*snapshot), stop);
     co_return CapturedText{text, CaptureMethod::clipboard, target.bundleIdentifier};
 }
 
-Task<QString> ClipboardFallbackService::awaitCopy(PasteboardSnapshot snapshot, std::stop_token stop)
+Task<QString> ClipboardFallbackService::awaitCopy(qint64 processIdentifier, PasteboardSnapshot snapshot,
+                                                  std::stop_token stop)
 {
     const std::stop_token lifetime = m_lifetime.get_token();
     // Reading takes time here, so the budget is kept by the clock and not by counting the polls.
@@ -105,10 +113,41 @@ Task<QString> ClipboardFallbackService::awaitCopy(PasteboardSnapshot snapshot, s
         }
     } while (m_clock.uptime() <= lastPollStart);
 
-    if (!lastChangedCount)
+    if (!lastChangedCount) {
+        undoLateCopy(processIdentifier, std::move(snapshot), m_lateCopyWatch.get_token());
         throw TextCaptureError::manualCopyRequired;
+    }
     m_pasteboard.restore(snapshot, *lastChangedCount);
     throw TextCaptureError::noSelection;
+}
+
+Task<> ClipboardFallbackService::undoLateCopy(qint64 processIdentifier, PasteboardSnapshot snapshot,
+                                              std::stop_token stop)
+{
+    // Each wait throws CancellationError once the service is gone, and nothing of it is touched then.
+    try {
+        for (const Duration end = m_clock.uptime() + lateCopyWatch; m_clock.uptime() < end;) {
+            co_await m_clock.sleep(lateCopyPollInterval, stop);
+            const qint64 count = m_pasteboard.changeCount();
+            if (count == snapshot.initialChangeCount)
+                continue;
+            if (m_pasteboard.ownerProcessIdentifier() == processIdentifier) {
+                // The user may have seen to it that the program copied, or to what it copied: it stays.
+                if (!m_eventPostingBridge.isPressedSinceCopy(processIdentifier))
+                    m_pasteboard.restore(snapshot, count);
+                co_return;
+            }
+            // Another program has copied, and that is now what the user has. What changed as it was read
+            // is read again.
+            std::optional<PasteboardSnapshot> newer = co_await m_pasteboard.makeSnapshot(stop);
+            throwIfCancelled(stop);
+            if (!newer)
+                co_return;
+            if (newer->initialChangeCount == m_pasteboard.changeCount())
+                snapshot = std::move(*newer);
+        }
+    } catch (const CancellationError&) {
+    }
 }
 
 } // namespace quillory

@@ -22,8 +22,12 @@ public:
     virtual Task<std::optional<QString>> string(std::stop_token stop) = 0;
     /// The same for the text that is selected on the desktop, which a middle click pastes.
     virtual Task<std::optional<QString>> selectedString(std::stop_token stop) = 0;
+    /// The process whose copy it holds; nothing when that can't be told.
+    virtual std::optional<qint64> ownerProcessIdentifier() const = 0;
     /// Puts the snapshot back, unless the count has moved on: a newer copy wins.
     virtual bool restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) = 0;
+    /// Whether it holds what `restore` last put back, and nothing has been copied since.
+    virtual bool holdsRestoredContents() const = 0;
     /// Replaces the contents with plain text.
     virtual bool writeString(const QString& text) = 0;
 };
