@@ -10,7 +10,7 @@ namespace {
 
 constexpr Duration pollInterval = 10ms;
 /// How long a late copy is watched for, and how often the clipboard is looked at meanwhile.
-constexpr Duration lateCopyWatch = 1min;
+constexpr Duration lateCopyLimit = 1min;
 constexpr Duration lateCopyPollInterval = 50ms;
 
 } // namespace
@@ -28,7 +28,6 @@ ClipboardFallbackService::ClipboardFallbackService(PasteboardBridging& pasteboar
 ClipboardFallbackService::~ClipboardFallbackService()
 {
     m_lifetime.request_stop();
-    m_lateCopyWatch.request_stop();
 }
 
 Task<CapturedText> ClipboardFallbackService::captureSelection(std::optional<RunningApplication> application,
@@ -69,8 +68,7 @@ Task<CapturedText> ClipboardFallbackService::performCapture(RunningApplication t
         throw TextCaptureError::manualCopyRequired;
 
     // From here on a late copy of the last capture's would be taken for this one's.
-    m_lateCopyWatch.request_stop();
-    m_lateCopyWatch = {};
+    m_lateCopyWatch.cancel();
     std::optional<PasteboardSnapshot> snapshot = co_await m_pasteboard.makeSnapshot(stop);
     if (!snapshot || snapshot->initialChangeCount != m_pasteboard.changeCount())
         throw TextCaptureError::manualCopyRequired;
@@ -114,7 +112,9 @@ Task<QString> ClipboardFallbackService::awaitCopy(qint64 processIdentifier, Past
     } while (m_clock.uptime() <= lastPollStart);
 
     if (!lastChangedCount) {
-        undoLateCopy(processIdentifier, std::move(snapshot), m_lateCopyWatch.get_token());
+        m_lateCopyWatch.start([this, processIdentifier, snapshot](std::stop_token watch) {
+            return undoLateCopy(processIdentifier, snapshot, watch);
+        });
         throw TextCaptureError::manualCopyRequired;
     }
     m_pasteboard.restore(snapshot, *lastChangedCount);
@@ -124,29 +124,25 @@ Task<QString> ClipboardFallbackService::awaitCopy(qint64 processIdentifier, Past
 Task<> ClipboardFallbackService::undoLateCopy(qint64 processIdentifier, PasteboardSnapshot snapshot,
                                               std::stop_token stop)
 {
-    // Each wait throws CancellationError once the service is gone, and nothing of it is touched then.
-    try {
-        for (const Duration end = m_clock.uptime() + lateCopyWatch; m_clock.uptime() < end;) {
-            co_await m_clock.sleep(lateCopyPollInterval, stop);
-            const qint64 count = m_pasteboard.changeCount();
-            if (count == snapshot.initialChangeCount)
-                continue;
-            if (m_pasteboard.ownerProcessIdentifier() == processIdentifier) {
-                // The user may have seen to it that the program copied, or to what it copied: it stays.
-                if (!m_eventPostingBridge.isPressedSinceCopy(processIdentifier))
-                    m_pasteboard.restore(snapshot, count);
-                co_return;
-            }
-            // Another program has copied, and that is now what the user has. What changed as it was read
-            // is read again.
-            std::optional<PasteboardSnapshot> newer = co_await m_pasteboard.makeSnapshot(stop);
-            throwIfCancelled(stop);
-            if (!newer)
-                co_return;
-            if (newer->initialChangeCount == m_pasteboard.changeCount())
-                snapshot = std::move(*newer);
+    for (const Duration end = m_clock.uptime() + lateCopyLimit; m_clock.uptime() < end;) {
+        co_await m_clock.sleep(lateCopyPollInterval, stop);
+        const qint64 count = m_pasteboard.changeCount();
+        if (count == snapshot.initialChangeCount)
+            continue;
+        if (m_pasteboard.ownerProcessIdentifier() == processIdentifier) {
+            // The user may have seen to it that the program copied, or to what it copied: it stays.
+            if (!m_eventPostingBridge.isPressedSinceCopy(processIdentifier))
+                m_pasteboard.restore(snapshot, count);
+            co_return;
         }
-    } catch (const CancellationError&) {
+        // Another program has copied, and that is now what the user has. What changed as it was read is
+        // read again.
+        std::optional<PasteboardSnapshot> newer = co_await m_pasteboard.makeSnapshot(stop);
+        throwIfCancelled(stop);
+        if (!newer)
+            co_return;
+        if (newer->initialChangeCount == m_pasteboard.changeCount())
+            snapshot = std::move(*newer);
     }
 }
 

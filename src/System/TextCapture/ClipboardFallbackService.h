@@ -2,6 +2,7 @@
 
 #include "Platform/Workspace.h"
 #include "Support/Clock.h"
+#include "Support/TaskSlot.h"
 #include "System/TextCapture/AsyncMutex.h"
 #include "System/TextCapture/EventPostingBridging.h"
 #include "System/TextCapture/PasteboardBridging.h"
@@ -39,7 +40,7 @@ private:
     Duration m_timeout;
     AsyncMutex m_asyncMutex;
     std::stop_source m_lifetime;
-    std::stop_source m_lateCopyWatch;
+    TaskSlot m_lateCopyWatch;
 };
 
 } // namespace quillory
