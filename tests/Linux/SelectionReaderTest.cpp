@@ -30,13 +30,7 @@ private:
         else
             xcb_change_property(m_x.get(), XCB_PROP_MODE_REPLACE, request.requestor, request.property,
                                 m_x.atom("INCR"), 32, 1, &m_size);
-        sendEvent(m_x, request.requestor,
-                  xcb_selection_notify_event_t{.response_type = XCB_SELECTION_NOTIFY,
-                                               .time = request.time,
-                                               .requestor = request.requestor,
-                                               .selection = request.selection,
-                                               .target = request.target,
-                                               .property = request.property});
+        answerSelectionRequest(m_x, request, request.property);
         m_x.flush();
         return true;
     }

@@ -37,4 +37,18 @@ void sendEvent(const XcbConnection& x, xcb_window_t destination, const Event& ev
     x.errorOf(xcb_send_event_checked(x.get(), false, destination, XCB_EVENT_MASK_NO_EVENT, bytes.data()));
 }
 
+/// Tells the program that asked for a selection that its answer is in `property`, or, with XCB_ATOM_NONE,
+/// that it is refused.
+inline void answerSelectionRequest(const XcbConnection& x, const xcb_selection_request_event_t& request,
+                                   xcb_atom_t property)
+{
+    sendEvent(x, request.requestor,
+              xcb_selection_notify_event_t{.response_type = XCB_SELECTION_NOTIFY,
+                                           .time = request.time,
+                                           .requestor = request.requestor,
+                                           .selection = request.selection,
+                                           .target = request.target,
+                                           .property = property});
+}
+
 } // namespace quillory

@@ -173,13 +173,7 @@ void ClipboardOwner::answer(const xcb_selection_request_event_t& request)
     const Destination destination{request.requestor, request.property ? request.property : request.target};
     const bool isDelivered = request.target == m_x.atom("MULTIPLE") ? deliverEach(destination)
                                                                     : deliver(request.target, destination);
-    sendEvent(m_x, request.requestor,
-              xcb_selection_notify_event_t{.response_type = XCB_SELECTION_NOTIFY,
-                                           .time = request.time,
-                                           .requestor = request.requestor,
-                                           .selection = request.selection,
-                                           .target = request.target,
-                                           .property = isDelivered ? destination.second : XCB_ATOM_NONE});
+    answerSelectionRequest(m_x, request, isDelivered ? destination.second : XCB_ATOM_NONE);
 }
 
 bool ClipboardOwner::deliver(xcb_atom_t target, Destination destination)
