@@ -110,6 +110,17 @@ struct Selection : testing::Test {
             desktop.click(login.geometry.topLeft() + QPoint(login.geometry.width() / 2, 8));
     }
 
+    /// Presses the shortcut while a Tk program is busy, so that the help comes, and waits until the program
+    /// has woken and handled the copy keystroke that it was sent.
+    void askBusyProgramToCopy(const XWindow& tkProgram)
+    {
+        keepBusy(desktop, tkProgram);
+        pressShortcutAndAwait(Phase::manualCopyHelp);
+        wakeUp(desktop, tkProgram);
+        if (!waitUntil([&] { return keysPressedIn(desktop, tkProgram).contains("Insert"); }))
+            throw std::runtime_error("the program never got the copy keystroke");
+    }
+
     bool isAnyKeyDown() const
     {
         xcb_connection_t* x = desktop.x().connection();
@@ -427,11 +438,7 @@ TEST_F(Selection, ThatABusyProgramCopiesLateIsTakenOffTheClipboard)
     TestProcess& clipboardOwner = ownRichClipboard(desktop, "precious");
     const QByteArrayList before = richClipboard(desktop);
     // Nothing tells that it is busy before it is asked to copy, which it does only once it wakes.
-    const XWindow editor = openTkEditor(desktop, sentence, /*isSelected=*/true);
-    keepBusy(desktop, editor);
-    pressShortcutAndAwait(Phase::manualCopyHelp);
-    wakeUp(desktop, editor);
-    ASSERT_TRUE(waitUntil([&] { return keysPressedIn(desktop, editor).contains("Insert"); }));
+    askBusyProgramToCopy(openTkEditor(desktop, sentence, /*isSelected=*/true));
     EXPECT_TRUE(
         waitUntil([&] { return desktop.x().selectionOwnerProcess("CLIPBOARD") == program.process().pid(); }));
     clipboardOwner.sendSignal(SIGKILL);
@@ -441,11 +448,7 @@ TEST_F(Selection, ThatABusyProgramCopiesLateIsTakenOffTheClipboard)
 
     // What the user copies in it once it is awake, as the help asks, is the user's own.
     const QString other = "Pack my box with five dozen liquor jugs";
-    const XWindow second = openTkEditor(desktop, other, /*isSelected=*/false);
-    keepBusy(desktop, second);
-    pressShortcutAndAwait(Phase::manualCopyHelp);
-    wakeUp(desktop, second);
-    ASSERT_TRUE(waitUntil([&] { return keysPressedIn(desktop, second).contains("Insert"); }));
+    askBusyProgramToCopy(openTkEditor(desktop, other, /*isSelected=*/false));
     desktop.press("ctrl+slash ctrl+c");
     // Tk copies the line with its end.
     ASSERT_TRUE(waitUntil([&] { return paste(desktop) == other.toUtf8() + '\n'; }));
