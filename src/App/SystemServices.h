@@ -46,8 +46,9 @@ struct SystemServices {
     SystemSecureInputStatus secureInput{accessibilityBus, workspace};
     PrimaryFreshness primaryFreshness{clock};
     SystemAccessibilityBridge accessibility{accessibilityBus, secureInput, primaryFreshness, clock};
-    SystemEventPostingBridge eventPosting{accessibility, workspace, primaryFreshness, clock};
-    SystemPasteboardBridge pasteboard{clock};
+    SystemEventPostingBridge eventPosting{accessibility, accessibility.primarySelection(), workspace,
+                                          primaryFreshness, clock};
+    SystemPasteboardBridge pasteboard{primaryFreshness, clock};
     SystemScreenCaptureKitBridge screenCapture{windows, clock};
 
     TesseractRecognizer textRecognizer;

@@ -12,7 +12,8 @@ namespace {
 struct Pasteboard : testing::Test {
     PrivateDesktop& desktop = testDesktop();
     SteadyClock clock;
-    SystemPasteboardBridge pasteboard{clock};
+    PrimaryFreshness presses{clock};
+    SystemPasteboardBridge pasteboard{presses, clock};
 };
 
 TEST_F(Pasteboard, RestoresEveryFormatAfterItsOwnerHasGone)
@@ -89,7 +90,8 @@ TEST(PasteboardAtTheEnd, IsForgottenWhenSecret)
     TestProcess& manager = startClipboardManager(desktop);
     {
         SteadyClock clock;
-        SystemPasteboardBridge pasteboard(clock);
+        PrimaryFreshness presses(clock);
+        SystemPasteboardBridge pasteboard(presses, clock);
         const PasteboardSnapshot secret{{{"UTF8_STRING", "UTF8_STRING", 8, "hunter2"},
                                          {PasteboardSnapshot::secretHint, "STRING", 8, "secret"}}};
         ASSERT_TRUE(pasteboard.restore(secret, pasteboard.changeCount()));

@@ -136,6 +136,47 @@ TEST(PrimaryFreshness, CountsAPressHandledLateAgainstEveryProgram)
     EXPECT_TRUE(freshness.isCurrentFor(first.pid));
 }
 
+TEST(PrimaryFreshness, TellsWhatAProgramWasAskedToCopyAndWhenItWasActedOn)
+{
+    PrivateDesktop& desktop = testDesktop();
+    SteadyClock clock;
+    PrimaryFreshness presses(clock);
+    QLineEdit field;
+    field.setWindowTitle("a program");
+    field.show();
+    const XWindow window = desktop.waitForWindow("a program");
+    desktop.click(window.geometry.center());
+    ASSERT_TRUE(waitUntil([&] { return desktop.x().focusedWindow() == window.id; }));
+    const qint64 program = QCoreApplication::applicationPid();
+    const auto isAskedToCopy = [&] { return presses.hasCopyRequestBefore(presses.now(), program); };
+
+    // Most buttons act as they are let go.
+    desktop.movePointer(window.geometry.center());
+    desktop.xdotool({"mousedown", "1"});
+    const ServerMoment pressed = presses.now();
+    desktop.xdotool({"mouseup", "1"});
+    EXPECT_TRUE(presses.isActedOnBetween(pressed, presses.now(), program));
+    const ServerMoment quiet = presses.now();
+    EXPECT_FALSE(presses.isActedOnBetween(quiet, presses.now(), program));
+
+    // Only the keys that copy ask for a copy, and each is answered once the program has taken the clipboard.
+    desktop.press("c ctrl+shift+c ctrl+alt+c");
+    EXPECT_FALSE(isAskedToCopy());
+    for (const QString keys : {"ctrl+c", "ctrl+Insert", "XF86Copy"}) {
+        desktop.press(keys);
+        EXPECT_TRUE(isAskedToCopy()) << keys.toStdString();
+        presses.noteClipboardChange(program, presses.now());
+        EXPECT_FALSE(isAskedToCopy());
+    }
+    // Our own keys are not the user's doing.
+    const ServerMoment beforeOurs = presses.now();
+    presses.beginOwnKeys();
+    desktop.press("ctrl+Insert");
+    presses.endOwnKeys();
+    EXPECT_FALSE(isAskedToCopy());
+    EXPECT_FALSE(presses.isActedOnBetween(beforeOurs, presses.now(), program));
+}
+
 /// How our clocks come to stand to the X server's.
 struct ClockShift {
     const char* name;

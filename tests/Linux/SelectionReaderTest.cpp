@@ -8,39 +8,51 @@
 namespace quillory {
 namespace {
 
-/// Owns PRIMARY and offers text, which it begins to send in pieces, announcing its size, but never sends.
-class OwnerThatStallsAfterTheSize {
+/// Owns PRIMARY, and answers each request for it as it is told to.
+class PrimaryOwner {
 public:
-    explicit OwnerThatStallsAfterTheSize(quint32 size) : m_size(size)
+    using Answer = std::function<void(const XcbConnection& x, const xcb_selection_request_event_t& request)>;
+
+    explicit PrimaryOwner(Answer answer) : m_answer(std::move(answer))
     {
         xcb_set_selection_owner(m_x.get(), m_window, m_x.atom("PRIMARY"), XCB_CURRENT_TIME);
         m_x.sync();
     }
 
+    int requests = 0;
+
 private:
-    bool answer(const xcb_generic_event_t& event)
+    bool handle(const xcb_generic_event_t& event)
     {
         if (eventType(event) != XCB_SELECTION_REQUEST)
             return false;
-        const auto& request = eventAs<xcb_selection_request_event_t>(event);
-        const xcb_atom_t text = m_x.atom("UTF8_STRING");
-        if (request.target == m_x.atom("TARGETS"))
-            xcb_change_property(m_x.get(), XCB_PROP_MODE_REPLACE, request.requestor, request.property,
-                                XCB_ATOM_ATOM, 32, 1, &text);
-        else
-            xcb_change_property(m_x.get(), XCB_PROP_MODE_REPLACE, request.requestor, request.property,
-                                m_x.atom("INCR"), 32, 1, &m_size);
-        answerSelectionRequest(m_x, request, request.property);
+        ++requests;
+        m_answer(m_x, eventAs<xcb_selection_request_event_t>(event));
         m_x.flush();
         return true;
     }
 
-    quint32 m_size;
+    Answer m_answer;
     XcbConnection m_x{XcbConnection::Kind::separate};
     xcb_window_t m_window = makeHiddenWindow(m_x);
     XcbConnection::Subscription m_answering =
-        m_x.subscribe([this](const xcb_generic_event_t& event) { return answer(event); });
+        m_x.subscribe([this](const xcb_generic_event_t& event) { return handle(event); });
 };
+
+/// Offers text, which it begins to send in pieces, announcing its size, but never sends.
+PrimaryOwner::Answer stallingAfterTheSize(quint32 size)
+{
+    return [size](const XcbConnection& x, const xcb_selection_request_event_t& request) {
+        const xcb_atom_t text = x.atom("UTF8_STRING");
+        if (request.target == x.atom("TARGETS"))
+            xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                                XCB_ATOM_ATOM, 32, 1, &text);
+        else
+            xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                                x.atom("INCR"), 32, 1, &size);
+        answerSelectionRequest(x, request, request.property);
+    };
+}
 
 TEST(SelectionReader, ReadsTextNoFurtherThanItsLimit)
 {
@@ -57,8 +69,44 @@ TEST(SelectionReader, ReadsTextNoFurtherThanItsLimit)
     EXPECT_EQ(await(primary.text({})), mask);
 
     // The size that an owner announces is enough to tell.
-    const OwnerThatStallsAfterTheSize stalling(20'000'000);
+    const PrimaryOwner stalling(stallingAfterTheSize(20'000'000));
     EXPECT_EQ(await(primary.textOfAtMost(longestMaskSize, {})), std::nullopt);
+}
+
+TEST(SelectionReader, AsksAnOwnerThatKeepsItWaitingOnce)
+{
+    testDesktop();
+    ManualClock clock;
+    XcbConnection x(XcbConnection::Kind::separate);
+    SelectionReader primary(x, clock, "PRIMARY");
+    const auto isOwnerAnswering = [&] {
+        const Outcome answering(primary.isOwnerAnswering(500ms, {}));
+        drainEvents();
+        return answering.isDone() ? std::optional(answering.get()) : std::nullopt;
+    };
+
+    // An awake program refuses at once what it can't give, as Swing does for the time it took PRIMARY.
+    const PrimaryOwner refusing([](const XcbConnection& x, const xcb_selection_request_event_t& request) {
+        answerSelectionRequest(x, request, XCB_ATOM_NONE);
+    });
+    EXPECT_EQ(isOwnerAnswering(), true);
+
+    const PrimaryOwner busy([](const XcbConnection&, const xcb_selection_request_event_t&) {});
+    const Outcome text(primary.text({}));
+    while (!text.isDone())
+        clock.advance(100ms);
+    EXPECT_EQ(text.get(), std::nullopt);
+    // The clock stands still, so only an answer known already can end this.
+    const int requests = busy.requests;
+    EXPECT_EQ(isOwnerAnswering(), false);
+    EXPECT_EQ(busy.requests, requests);
+
+    // Some time later it may have woken.
+    clock.advance(500ms);
+    const Outcome answering(primary.isOwnerAnswering(500ms, {}));
+    clock.advance(500ms);
+    EXPECT_FALSE(answering.get());
+    EXPECT_EQ(busy.requests, requests + 1);
 }
 
 } // namespace

@@ -166,7 +166,6 @@ struct FakeEventPosting final : EventPostingBridging {
     bool isGranted = true;
     CopyPosting answer = CopyPosting::posted;
     QList<qint64> posted;
-    bool isPressed = false;
 
     bool isSecureInputEnabled() override { return isSecure; }
     bool isPostEventAccessGranted() override { return isGranted; }
@@ -176,8 +175,11 @@ struct FakeEventPosting final : EventPostingBridging {
             posted << target.processIdentifier;
         co_return CopyPosting(answer);
     }
-    bool isPressedSinceCopy(qint64) override { return isPressed; }
 };
+
+/// Processes other than the application that is asked to copy.
+constexpr qint64 elsewhere = 4242;
+constexpr qint64 clipboardManager = 4343;
 
 struct ClipboardRig {
     FakeWorkspace workspace;
@@ -188,13 +190,25 @@ struct ClipboardRig {
                                                     workspace,     clock,      500ms};
     RunningApplication source = editor;
 
-    ClipboardRig() { pasteboard.copy("the user's"); }
+    ClipboardRig()
+    {
+        pasteboard.clock = &clock;
+        pasteboard.copy("the user's", elsewhere);
+    }
 
     Outcome<CapturedText> capture(std::stop_token stop = {})
     {
         Outcome outcome(service->captureSelection(source, std::move(stop)));
         drainEvents();
         return outcome;
+    }
+
+    /// A capture whose application copies nothing within the wait, as a busy one does.
+    void captureInVain()
+    {
+        const auto outcome = capture();
+        clock.advance(500ms);
+        EXPECT_EQ(outcome.error<TextCaptureError>(), manualCopyRequired);
     }
 };
 
@@ -203,9 +217,9 @@ struct ClipboardFallback : testing::Test, ClipboardRig {};
 TEST_F(ClipboardFallback, WaitsForUsableTextThenRestores)
 {
     const auto outcome = capture();
-    pasteboard.copy(std::nullopt);
+    pasteboard.copy(std::nullopt, editor.processIdentifier);
     clock.advance(490ms);
-    pasteboard.copy("  copied\n");
+    pasteboard.copy("  copied\n", editor.processIdentifier);
     clock.advance(10ms);
 
     EXPECT_EQ(outcome.get(), (CapturedText{"copied", CaptureMethod::clipboard, editor.bundleIdentifier}));
@@ -223,7 +237,7 @@ TEST_F(ClipboardFallback, GivesUpAfterItsBudget)
 
     for (const std::optional<QString>& copied : {std::optional<QString>(), std::optional<QString>(" \n")}) {
         const auto outcome = capture();
-        pasteboard.copy(copied);
+        pasteboard.copy(copied, editor.processIdentifier);
         clock.advance(500ms);
         EXPECT_EQ(outcome.error<TextCaptureError>(), noSelection);
         EXPECT_EQ(pasteboard.text, "the user's");
@@ -235,7 +249,7 @@ TEST_F(ClipboardFallback, RefusesAPasswordFieldsMaskAndRestores)
     // Tk copies the mask of a field shown with show='*', whatever character that is.
     for (const QString mask : {"**************", "xxxxxxx", "\u2022\u2022\u2022\u2022"}) {
         const auto outcome = capture();
-        pasteboard.copy(mask + "\n");
+        pasteboard.copy(mask + "\n", editor.processIdentifier);
         clock.advance(10ms);
         EXPECT_EQ(outcome.error<TextCaptureError>(), protectedSource) << mask.toStdString();
         EXPECT_EQ(pasteboard.text, "the user's");
@@ -243,7 +257,7 @@ TEST_F(ClipboardFallback, RefusesAPasswordFieldsMaskAndRestores)
     // A word with a letter repeated is still a word.
     for (const QString word : {"xxx", "\u54C8\u54C8\u54C8\u54C8"}) {
         const auto outcome = capture();
-        pasteboard.copy(word + "\n");
+        pasteboard.copy(word + "\n", editor.processIdentifier);
         clock.advance(10ms);
         EXPECT_EQ(outcome.get().text, word);
     }
@@ -276,6 +290,7 @@ TEST_F(ClipboardFallback, DistrustsTextThatWasReplacedWhileItWasRead)
     };
     clock.advance(20ms);
     EXPECT_EQ(outcome.get().text, "second");
+    EXPECT_EQ(pasteboard.text, "the user's");
 }
 
 TEST(ClipboardFallbackRefusal, PostsNothingAndLeavesTheClipboardAlone)
@@ -316,38 +331,87 @@ TEST_F(ClipboardFallback, RestoresAfterACopyThatArrivesOnceItIsCancelled)
     EXPECT_EQ(pasteboard.text, "the user's");
 }
 
-TEST(ClipboardFallbackLateCopy, IsUndoneUnlessTheUserMayHaveAskedForIt)
+TEST_F(ClipboardFallback, ReadsOnlyTheApplicationsCopyAndKeepsWhatAnotherMakesMeanwhile)
+{
+    const auto outcome = capture();
+    clock.advance(200ms);
+    pasteboard.copy("a password", elsewhere);
+    clock.advance(300ms);
+    EXPECT_EQ(outcome.error<TextCaptureError>(), manualCopyRequired);
+
+    clock.advance(2s);
+    pasteboard.copy("late", editor.processIdentifier);
+    clock.advance(10ms);
+    EXPECT_EQ(pasteboard.text, "a password");
+}
+
+TEST_F(ClipboardFallback, FindsACopyIntoAClipboardThatTheApplicationHoldsByItsText)
+{
+    pasteboard.copy("copied there long ago", editor.processIdentifier);
+    const auto outcome = capture();
+    clock.advance(100ms);
+    // It claims the clipboard only when it does not hold it.
+    pasteboard.text = "selected there now";
+    clock.advance(20ms);
+
+    EXPECT_EQ(outcome.get().text, "selected there now");
+    EXPECT_EQ(pasteboard.text, "copied there long ago");
+}
+
+TEST(ClipboardFallbackLateCopy, IsUndoneUnlessTheUserHasOrAskedForIt)
 {
     using Rig = ClipboardRig;
+    const auto nothing = [](Rig&) {};
+    const auto copyLate = [](Rig& rig, qint64 program) { rig.pasteboard.copy("late", program); };
     const struct {
         const char* name;
         void (*meanwhile)(Rig&);
-        Duration lateness;
+        void (*lateCopy)(Rig&, qint64 program);
         QString held;
     } cases[] = {
-        {"undone", [](Rig&) {}, 2s, "the user's"},
-        {"to a copy made elsewhere", [](Rig& rig) { rig.pasteboard.copy("newer", 4242); }, 2s, "newer"},
-        {"not after a press in it", [](Rig& rig) { rig.posting.isPressed = true; }, 2s, "late"},
-        {"not after a minute", [](Rig&) {}, 61s, "late"},
-        {"not by the next capture",
+        {"undone", nothing, copyLate, "the user's"},
+        {"back to a copy made elsewhere since", [](Rig& rig) { rig.pasteboard.copy("newer", elsewhere); },
+         copyLate, "newer"},
+        {"never back over a newer copy that is still being read",
          [](Rig& rig) {
-             rig.posting.answer = CopyPosting::notPosted;
-             rig.capture();
+             rig.pasteboard.snapshotDuration = 5s;
+             rig.pasteboard.copy("newer", elsewhere);
          },
-         2s, "late"},
-        {"not once the service is gone", [](Rig& rig) { rig.service.reset(); }, 2s, "late"},
+         copyLate, "late"},
+        {"not where the user asked for it", nothing,
+         [](Rig& rig, qint64 program) { rig.pasteboard.copy("late", program, /*isAskedForByUser=*/true); },
+         "late"},
+        {"undone where a clipboard manager takes it over", nothing,
+         [](Rig& rig, qint64 program) {
+             rig.pasteboard.copy("late", program);
+             rig.pasteboard.copy("late", clipboardManager);
+         },
+         "the user's"},
+        {"not where its text is copied elsewhere later", nothing,
+         [](Rig& rig, qint64 program) {
+             rig.pasteboard.copy("late", program);
+             rig.clock.advance(1s);
+             rig.pasteboard.copy("late", elsewhere);
+         },
+         "late"},
+        {"undone after a capture in another application",
+         [](Rig& rig) {
+             rig.source = browser;
+             rig.captureInVain();
+         },
+         copyLate, "the user's"},
+        {"not after a minute", [](Rig& rig) { rig.clock.advance(60s); }, copyLate, "late"},
+        {"not once the service is gone", [](Rig& rig) { rig.service.reset(); }, copyLate, "late"},
     };
-    for (const auto& [name, meanwhile, lateness, held] : cases) {
+    for (const auto& [name, meanwhile, lateCopy, held] : cases) {
         SCOPED_TRACE(name);
         Rig rig;
-        const auto outcome = rig.capture();
-        rig.clock.advance(500ms);
-        EXPECT_EQ(outcome.error<TextCaptureError>(), manualCopyRequired);
-
+        const qint64 program = rig.source.processIdentifier;
+        rig.captureInVain();
         meanwhile(rig);
-        rig.clock.advance(lateness);
-        rig.pasteboard.copy("late", rig.source.processIdentifier);
-        rig.clock.advance(50ms);
+        rig.clock.advance(1s);
+        lateCopy(rig, program);
+        rig.clock.advance(10ms);
         EXPECT_EQ(rig.pasteboard.text, held);
     }
 }

@@ -12,21 +12,35 @@ public:
     std::optional<QString> text;
     bool isWritable = true;
     bool canBeSaved = true;
+    /// How long reading it in full takes, on `clock`.
+    Duration snapshotDuration{};
     /// Runs while a read of the text is under way.
     std::function<void()> onRead;
+    /// Where the changes take their times from.
+    Clock* clock = nullptr;
 
     /// The process whose copy it holds.
     std::optional<qint64> owner;
 
-    /// Another program copies.
-    void copy(std::optional<QString> newText, std::optional<qint64> by = std::nullopt)
+    /// A program copies.
+    void copy(std::optional<QString> newText, std::optional<qint64> by = std::nullopt,
+              bool isAskedForByUser = false)
     {
         text = std::move(newText);
         owner = by;
         ++m_changeCount;
+        if (m_handler)
+            m_handler({.changeCount = m_changeCount,
+                       .processIdentifier = by,
+                       .time = clock ? clock->uptime() : Duration{},
+                       .isAskedForByUser = isAskedForByUser});
     }
 
     qint64 changeCount() const override { return m_changeCount; }
+    void setChangeHandler(std::function<void(const ClipboardChange&)> handler) override
+    {
+        m_handler = std::move(handler);
+    }
     std::optional<qint64> ownerProcessIdentifier() const override { return owner; }
 
     Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) override
@@ -35,6 +49,8 @@ public:
         if (text)
             snapshot.representations.push_back({.data = text->toUtf8()});
         co_await nextTurn(stop);
+        if (snapshotDuration > Duration{})
+            co_await clock->sleep(snapshotDuration, stop);
         if (!canBeSaved)
             co_return std::nullopt;
         co_return snapshot;
@@ -51,15 +67,15 @@ public:
 
     Task<std::optional<QString>> selectedString(std::stop_token) override { co_return std::nullopt; }
 
-    bool restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override
+    std::optional<qint64> restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override
     {
         if (m_changeCount != expectedChangeCount)
-            return false;
+            return std::nullopt;
         copy(std::nullopt);
         if (!snapshot.representations.empty())
             text = QString::fromUtf8(snapshot.representations.front().data);
         m_restoredChangeCount = m_changeCount;
-        return true;
+        return m_changeCount;
     }
 
     bool holdsRestoredContents() const override { return m_restoredChangeCount == m_changeCount; }
@@ -74,6 +90,7 @@ public:
 private:
     qint64 m_changeCount = 0;
     std::optional<qint64> m_restoredChangeCount;
+    std::function<void(const ClipboardChange&)> m_handler;
 };
 
 } // namespace quillory

@@ -20,6 +20,9 @@ public:
     Task<AXRole> role(AXElement element, std::stop_token stop) override;
     Task<QString> selectedText(AXElement element, std::stop_token stop) override;
 
+    /// For whatever else asks PRIMARY's owner, so that one that keeps it waiting is waited for once.
+    SelectionReader& primarySelection() { return m_primary; }
+
 private:
     template <class Question>
     Task<std::invoke_result_t<Question, AtSpiQuery>> ask(Question question, Duration limit,

@@ -67,7 +67,8 @@ qint64 ClipboardOwner::changeCount()
     return m_changeCount;
 }
 
-bool ClipboardOwner::replace(Representations contents, std::optional<qint64> expectedChangeCount)
+std::optional<qint64> ClipboardOwner::replace(Representations contents,
+                                              std::optional<qint64> expectedChangeCount)
 {
     // Nobody may copy between the look at the count and the taking over.
     xcb_grab_server(m_x.get());
@@ -76,15 +77,16 @@ bool ClipboardOwner::replace(Representations contents, std::optional<qint64> exp
     const qint64 count = changeCount();
     if (count == expectedChangeCount.value_or(count))
         xcb_set_selection_owner(m_x.get(), contents.empty() ? XCB_NONE : m_window, m_clipboard, m_serverTime);
-    const bool isReplaced = changeCount() != count;
+    // While the server is ours, ours is the one change.
+    const qint64 ours = changeCount();
     xcb_ungrab_server(m_x.get());
     m_x.flush();
 
-    if (isReplaced) {
-        m_contents = std::move(contents);
-        m_ownedSince = m_serverTime;
-    }
-    return isReplaced;
+    if (ours == count)
+        return std::nullopt;
+    m_contents = std::move(contents);
+    m_ownedSince = m_serverTime;
+    return ours;
 }
 
 bool ClipboardOwner::adopt(Representations contents, xcb_timestamp_t since)
@@ -125,9 +127,16 @@ void ClipboardOwner::catchUp()
 void ClipboardOwner::handle(const xcb_generic_event_t& event)
 {
     const int type = eventType(event);
-    if (type == m_ownerChangeEvent) {
+    if (type == m_ownerChangeEvent &&
+        eventAs<xcb_xfixes_selection_notify_event_t>(event).selection == m_clipboard) {
+        const auto& change = eventAs<xcb_xfixes_selection_notify_event_t>(event);
         ++m_changeCount;
-        m_isOwner = eventAs<xcb_xfixes_selection_notify_event_t>(event).owner == m_window;
+        if (m_observer)
+            m_observer({.changeCount = m_changeCount,
+                        .time = change.timestamp,
+                        .processIdentifier =
+                            change.owner == XCB_NONE ? std::nullopt : m_clients.processOf(change.owner)});
+        m_isOwner = change.owner == m_window;
         if (!m_isOwner) {
             m_contents.clear();
             std::erase_if(m_transfers, [](const auto& entry) { return entry.second.abandoned.hasExpired(); });

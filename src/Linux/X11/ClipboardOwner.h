@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Linux/X11/ClientProcesses.h"
 #include "Linux/X11/XcbConnection.h"
 #include "System/TextCapture/PasteboardSnapshot.h"
 
@@ -15,6 +16,14 @@ namespace quillory {
 class ClipboardOwner {
 public:
     using Representations = std::vector<PasteboardSnapshot::Representation>;
+    /// The clipboard has a new owner, or none.
+    struct Change {
+        qint64 changeCount = 0;
+        /// The server's time of the change.
+        xcb_timestamp_t time = XCB_CURRENT_TIME;
+        std::optional<qint64> processIdentifier;
+    };
+    using ChangeObserver = std::function<void(const Change&)>;
 
     ClipboardOwner();
     /// Contents die with their owner, so this hands ours to the desktop's clipboard manager or, if there is
@@ -24,8 +33,13 @@ public:
     /// Whether it has reached the X server, and not lost it since.
     bool isConnected() const { return m_x.isValid(); }
     qint64 changeCount();
-    /// Fails when `expectedChangeCount` is given and the count is another.
-    bool replace(Representations contents, std::optional<qint64> expectedChangeCount);
+    /// Is told of each change as it is heard, with the process of its owner at that moment: one that quits at
+    /// once is still told where it was among those that remember() found.
+    void observeChanges(ChangeObserver observer) { m_observer = std::move(observer); }
+    void rememberClients() { m_clients.remember(); }
+    /// Fails when `expectedChangeCount` is given and the count is another. Returns the count at which it
+    /// holds the contents.
+    std::optional<qint64> replace(Representations contents, std::optional<qint64> expectedChangeCount);
     /// Takes the clipboard as of `since`, when another owner took it with these contents. Fails if it has
     /// changed hands since then.
     bool adopt(Representations contents, xcb_timestamp_t since);
@@ -66,6 +80,8 @@ private:
     std::optional<xcb_atom_t> m_managerAnswer;
     Representations m_contents;
     std::map<Destination, PiecewiseTransfer> m_transfers;
+    ClientProcesses m_clients{m_x};
+    ChangeObserver m_observer;
     XcbConnection::Subscription m_subscription;
 };
 

@@ -14,10 +14,39 @@ namespace {
 /// to another program: what we see then is where it went.
 constexpr Duration promptness = 50ms;
 
+/// Enough to answer for the moments just before a copy, which is asked of at once.
+constexpr std::size_t keptActions = 8;
+constexpr std::size_t keptOwnKeys = 4;
+
+constexpr xcb_keysym_t letterC = 0x63;
+constexpr xcb_keysym_t capitalC = 0x43;
+constexpr xcb_keysym_t insertSymbol = 0xff63;
+constexpr xcb_keysym_t copySymbol = 0x1008ff57;
+/// The modifiers that are locks, whose keys are not held.
+constexpr quint16 lockMasks = XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2;
+
 /// Turning the wheel scrolls, and leaves the selection alone.
 bool isWheel(quint32 button)
 {
     return button >= 4 && button <= 7;
+}
+
+void keepLatest(std::deque<ServerMoment>& moments, const ServerMoment& moment, std::size_t count)
+{
+    moments.push_back(moment);
+    if (moments.size() > count)
+        moments.pop_front();
+}
+
+bool isWithin(const ServerMoment& moment, const ServerMoment& from, const ServerMoment& to)
+{
+    return moment.isAtOrAfter(from) && to.isAtOrAfter(moment);
+}
+
+void keepLater(std::optional<ServerMoment>& last, const ServerMoment& moment)
+{
+    if (!last || moment.isAtOrAfter(*last))
+        last = moment;
 }
 
 } // namespace
@@ -33,7 +62,7 @@ PrimaryFreshness::PrimaryFreshness(Clock& clock, qsizetype keptProcesses)
     // Which lag counts as none is learnt from an event handled at once.
     askServerTime(m_x, m_timeWindow);
     m_x.catchUp();
-    readModifierKeys();
+    readKeyboard();
     if (const auto keymap = m_x.reply(xcb_query_keymap_reply, xcb_query_keymap(m_x.get()))) {
         for (int key = 0; key < 256; ++key)
             m_heldModifierKeys[key] =
@@ -52,7 +81,7 @@ PrimaryFreshness::PrimaryFreshness(Clock& clock, qsizetype keptProcesses)
         quint32 events;
     } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
            XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE |
-               XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS};
+               XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
     m_x.errorOf(xcb_input_xi_select_events_checked(m_x.get(), m_x.root(), 1, &mask.header));
 }
 
@@ -64,11 +93,61 @@ bool PrimaryFreshness::isCurrentFor(qint64 processIdentifier)
            isAfterEveryPress(m_primarySet->second, processIdentifier);
 }
 
-bool PrimaryFreshness::isPressedSince(const ServerMoment& moment, qint64 processIdentifier)
+bool PrimaryFreshness::isActedOnBetween(const ServerMoment& from, const ServerMoment& to,
+                                        qint64 processIdentifier)
 {
     catchUp();
-    // Without raw events no press is heard, and any may have come.
-    return !m_xinput || !isAfterEveryPress(moment, processIdentifier);
+    // Without raw events nothing is heard, and anything may have come.
+    if (!m_xinput)
+        return true;
+    const auto isActedOn = [&](const Presses& presses) {
+        // Those that were forgotten may have come then too.
+        if (presses.actions.size() == keptActions && !from.isAtOrAfter(presses.actions.front()))
+            return true;
+        return std::ranges::any_of(presses.actions,
+                                   [&](const ServerMoment& action) { return isWithin(action, from, to); });
+    };
+    const auto presses = m_presses.constFind(processIdentifier);
+    return isActedOn(m_pressesOfAnyProcess) || (presses != m_presses.cend() && isActedOn(*presses));
+}
+
+bool PrimaryFreshness::hasCopyRequestBefore(const ServerMoment& moment, qint64 processIdentifier)
+{
+    catchUp();
+    const auto presses = m_presses.constFind(processIdentifier);
+    return presses != m_presses.cend() &&
+           std::ranges::any_of(presses->copyRequests,
+                               [&](const ServerMoment& request) { return moment.isAtOrAfter(request); });
+}
+
+void PrimaryFreshness::noteClipboardChange(qint64 processIdentifier, const ServerMoment& moment)
+{
+    catchUp();
+    if (const auto presses = m_presses.find(processIdentifier); presses != m_presses.end())
+        std::erase_if(presses->copyRequests,
+                      [&](const ServerMoment& request) { return moment.isAtOrAfter(request); });
+}
+
+void PrimaryFreshness::beginOwnKeys()
+{
+    m_ownKeys.push_back({catchUp(), std::nullopt});
+    if (m_ownKeys.size() > keptOwnKeys)
+        m_ownKeys.pop_front();
+}
+
+void PrimaryFreshness::endOwnKeys()
+{
+    // Ours have reached the server by now.
+    const ServerMoment end = catchUp();
+    if (!m_ownKeys.empty())
+        m_ownKeys.back().end = end;
+}
+
+bool PrimaryFreshness::isOwnKey(const ServerMoment& moment) const
+{
+    return std::ranges::any_of(m_ownKeys, [&](const OwnKeys& keys) {
+        return moment.isAtOrAfter(keys.begin) && (!keys.end || keys.end->isAtOrAfter(moment));
+    });
 }
 
 ServerMoment PrimaryFreshness::catchUp()
@@ -80,10 +159,11 @@ ServerMoment PrimaryFreshness::catchUp()
 
 bool PrimaryFreshness::isAfterEveryPress(const ServerMoment& moment, qint64 processIdentifier) const
 {
-    if (m_lastPressOfAnyProcess && !moment.isAtOrAfter(*m_lastPressOfAnyProcess))
-        return false;
-    const auto lastPress = m_lastPress.constFind(processIdentifier);
-    return lastPress == m_lastPress.cend() || moment.isAtOrAfter(*lastPress);
+    const auto isAfter = [&](const Presses& presses) {
+        return !presses.last || moment.isAtOrAfter(*presses.last);
+    };
+    const auto presses = m_presses.constFind(processIdentifier);
+    return isAfter(m_pressesOfAnyProcess) && (presses == m_presses.cend() || isAfter(*presses));
 }
 
 bool PrimaryFreshness::handleEvent(const xcb_generic_event_t& event)
@@ -99,7 +179,7 @@ bool PrimaryFreshness::handleEvent(const xcb_generic_event_t& event)
         m_lag.note(time);
         m_present = heard(time);
     } else if (eventType(event) == XCB_MAPPING_NOTIFY) {
-        readModifierKeys();
+        readKeyboard();
     } else if (m_xinput && eventType(event) == XCB_GE_GENERIC) {
         // Keys and buttons share the layout.
         const auto& raw = eventAs<xcb_input_raw_key_press_event_t>(event);
@@ -111,7 +191,9 @@ bool PrimaryFreshness::handleEvent(const xcb_generic_event_t& event)
         else if (raw.event_type == XCB_INPUT_RAW_KEY_RELEASE)
             m_heldModifierKeys.reset(xcb_keycode_t(raw.detail));
         else if (raw.event_type == XCB_INPUT_RAW_BUTTON_PRESS && !isWheel(raw.detail))
-            notePress(PressedWith::pointer, raw.time);
+            note(Press::button, raw.time);
+        else if (raw.event_type == XCB_INPUT_RAW_BUTTON_RELEASE && !isWheel(raw.detail))
+            note(Press::buttonRelease, raw.time);
     }
     return true;
 }
@@ -125,36 +207,52 @@ void PrimaryFreshness::handleKeyPress(xcb_keycode_t key, bool isRepeat, xcb_time
     // A held key counts once: Shift+Right held down keeps selecting.
     if (isRepeat || (isShortcut && isShortcut(key, heldModifiers())))
         return;
-    notePress(PressedWith::keyboard, time);
+    const bool isCopy = m_copyKeys[key] || (m_copyKeysWithControl[key] &&
+                                            (heldModifiers() & ~lockMasks) == XCB_MOD_MASK_CONTROL);
+    note(isCopy ? Press::copyKey : Press::key, time);
 }
 
-void PrimaryFreshness::notePress(PressedWith device, xcb_timestamp_t time)
+void PrimaryFreshness::note(Press press, xcb_timestamp_t time)
 {
-    const ServerMoment press = heard(time);
+    const ServerMoment moment = heard(time);
     // The focus and the pointer can be asked only as they are now. While our thread was held up they may
     // have moved on from where the press went, and then it may have gone to any process.
     if (m_lag.note(time) > promptness) {
-        notePressOfEveryProcess(press);
+        noteOfEveryProcess(press, moment);
         return;
     }
-    const std::optional<qint64> processIdentifier =
-        device == PressedWith::keyboard ? processWithKeyboard() : processUnderPointer();
+    const bool isKey = press == Press::key || press == Press::copyKey;
+    const std::optional<qint64> processIdentifier = isKey ? processWithKeyboard() : processUnderPointer();
     if (!processIdentifier)
         return;
-    if (m_lastPress.size() >= m_keptProcesses && !m_lastPress.contains(*processIdentifier)) {
-        const auto oldest = std::ranges::min_element(m_lastPress.begin(), m_lastPress.end(), {},
-                                                     [](const ServerMoment& entry) { return entry.heardAt; });
+    if (m_presses.size() >= m_keptProcesses && !m_presses.contains(*processIdentifier)) {
+        const auto oldest = std::ranges::min_element(m_presses.begin(), m_presses.end(), {},
+                                                     [](const Presses& presses) { return presses.heardAt; });
         // A process without an entry may be the one forgotten.
-        notePressOfEveryProcess(*oldest);
-        m_lastPress.erase(oldest);
+        if (oldest->last)
+            keepLater(m_pressesOfAnyProcess.last, *oldest->last);
+        if (!oldest->actions.empty())
+            keepLatest(m_pressesOfAnyProcess.actions, oldest->actions.back(), keptActions);
+        m_presses.erase(oldest);
     }
-    m_lastPress[*processIdentifier] = press;
+    Presses& presses = m_presses[*processIdentifier];
+    presses.heardAt = moment.heardAt;
+    if (press != Press::buttonRelease)
+        presses.last = moment;
+    if (isKey && isOwnKey(moment))
+        return;
+    keepLatest(presses.actions, moment, keptActions);
+    if (press == Press::copyKey)
+        keepLatest(presses.copyRequests, moment, keptActions);
 }
 
-void PrimaryFreshness::notePressOfEveryProcess(const ServerMoment& press)
+void PrimaryFreshness::noteOfEveryProcess(Press press, const ServerMoment& moment)
 {
-    if (!m_lastPressOfAnyProcess || press.isAtOrAfter(*m_lastPressOfAnyProcess))
-        m_lastPressOfAnyProcess = press;
+    if (press != Press::buttonRelease)
+        keepLater(m_pressesOfAnyProcess.last, moment);
+    if ((press == Press::key || press == Press::copyKey) && isOwnKey(moment))
+        return;
+    keepLatest(m_pressesOfAnyProcess.actions, moment, keptActions);
 }
 
 std::optional<qint64> PrimaryFreshness::processWithKeyboard() const
@@ -184,17 +282,34 @@ std::optional<qint64> PrimaryFreshness::processOf(xcb_window_t window) const
     return std::nullopt;
 }
 
-void PrimaryFreshness::readModifierKeys()
+void PrimaryFreshness::readKeyboard()
 {
     m_modifiersOfKey.fill(0);
-    const auto mapping = m_x.reply(xcb_get_modifier_mapping_reply, xcb_get_modifier_mapping(m_x.get()));
-    if (!mapping)
+    if (const auto mapping = m_x.reply(xcb_get_modifier_mapping_reply, xcb_get_modifier_mapping(m_x.get()))) {
+        const int perModifier = mapping->keycodes_per_modifier;
+        const xcb_keycode_t* keys = xcb_get_modifier_mapping_keycodes(mapping.get());
+        for (int index = 0; index < 8 * perModifier; ++index) {
+            if (keys[index] != 0)
+                m_modifiersOfKey[keys[index]] |= 1 << (index / perModifier);
+        }
+    }
+
+    // Programs copy on the key that is C in any of the layouts, as a Latin one is usually among them.
+    m_copyKeysWithControl.reset();
+    m_copyKeys.reset();
+    const xcb_setup_t* setup = xcb_get_setup(m_x.get());
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const auto symbols = m_x.reply(xcb_get_keyboard_mapping_reply,
+                                   xcb_get_keyboard_mapping(m_x.get(), setup->min_keycode, count));
+    if (!symbols)
         return;
-    const int perModifier = mapping->keycodes_per_modifier;
-    const xcb_keycode_t* keys = xcb_get_modifier_mapping_keycodes(mapping.get());
-    for (int index = 0; index < 8 * perModifier; ++index) {
-        if (keys[index] != 0)
-            m_modifiersOfKey[keys[index]] |= 1 << (index / perModifier);
+    const xcb_keysym_t* all = xcb_get_keyboard_mapping_keysyms(symbols.get());
+    for (int index = 0; index < count * symbols->keysyms_per_keycode; ++index) {
+        const int key = setup->min_keycode + index / symbols->keysyms_per_keycode;
+        if (all[index] == letterC || all[index] == capitalC || all[index] == insertSymbol)
+            m_copyKeysWithControl.set(key);
+        else if (all[index] == copySymbol)
+            m_copyKeys.set(key);
     }
 }
 

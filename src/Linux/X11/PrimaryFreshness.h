@@ -7,16 +7,18 @@
 #include <QHash>
 #include <array>
 #include <bitset>
+#include <deque>
 
 namespace quillory {
 
 /// Whether PRIMARY still holds what its owner shows as selected. Programs keep owning it after a click or a
 /// key has taken the highlight away, so it counts only when it was set after the last key or button press
 /// that reached its owner. Of a press nothing is kept but its time, under the process that got it; never
-/// which key or button it was.
+/// which key or button it was, but for whether it asked for a copy.
 ///
 /// What is not known counts against PRIMARY: a press before we began to listen, one that the table of
-/// processes has forgotten, and one handled too late to tell where it went.
+/// processes has forgotten, and one handled too late to tell where it went. It also counts as a press that
+/// may have asked a program for what it copied then.
 class PrimaryFreshness {
 public:
     /// Whether this key, pressed with these modifiers held, is one of our own shortcuts.
@@ -33,25 +35,52 @@ public:
     /// press that may have reached the process.
     bool isCurrentFor(qint64 processIdentifier);
 
-    /// The present, to ask later whether a process has been pressed since.
+    /// The present by the server's clock.
     ServerMoment now() { return catchUp(); }
-    /// Whether a press may have reached the process after `moment`.
-    bool isPressedSince(const ServerMoment& moment, qint64 processIdentifier);
+    /// Whether a key or button may have reached the process from `from` to `to`, as it is pressed or, for a
+    /// button, as it is let go, which is when most buttons act.
+    bool isActedOnBetween(const ServerMoment& from, const ServerMoment& to, qint64 processIdentifier);
+    /// Whether the process was sent Ctrl+C, Ctrl+Insert or the Copy key before `moment`, and has not taken or
+    /// lost the clipboard since: a busy program answers it when it wakes.
+    bool hasCopyRequestBefore(const ServerMoment& moment, qint64 processIdentifier);
+    /// The process has taken the clipboard or lost it: what it was asked to copy before is answered.
+    void noteClipboardChange(qint64 processIdentifier, const ServerMoment& moment);
+    /// The keys typed from here to endOwnKeys() are ours, and ask nothing of the program that gets them.
+    /// They still take the highlight away.
+    void beginOwnKeys();
+    void endOwnKeys();
 
 private:
+    enum class Press { key, copyKey, button, buttonRelease };
+    /// Of a process, or of whichever may have got what could not be told.
+    struct Presses {
+        /// A key or button press. PRIMARY set before it may no longer be what is selected.
+        std::optional<ServerMoment> last;
+        /// The latest presses and releases, oldest first.
+        std::deque<ServerMoment> actions;
+        /// The copy keys pressed since it last took or lost the clipboard.
+        std::deque<ServerMoment> copyRequests;
+        /// The latest of all, to forget the least recently pressed process first.
+        Duration heardAt{};
+    };
+    struct OwnKeys {
+        ServerMoment begin;
+        std::optional<ServerMoment> end;
+    };
+
     /// Takes in every event that the server has sent by now, and returns now.
     ServerMoment catchUp();
     bool handleEvent(const xcb_generic_event_t& event);
     void handleKeyPress(xcb_keycode_t key, bool isRepeat, xcb_timestamp_t time);
-    enum class PressedWith { keyboard, pointer };
-    void notePress(PressedWith device, xcb_timestamp_t time);
-    void notePressOfEveryProcess(const ServerMoment& press);
+    void note(Press press, xcb_timestamp_t time);
+    void noteOfEveryProcess(Press press, const ServerMoment& moment);
+    bool isOwnKey(const ServerMoment& moment) const;
     bool isAfterEveryPress(const ServerMoment& moment, qint64 processIdentifier) const;
     std::optional<qint64> processWithKeyboard() const;
     std::optional<qint64> processUnderPointer() const;
     /// Also the first window up from it that has one.
     std::optional<qint64> processOf(xcb_window_t window) const;
-    void readModifierKeys();
+    void readKeyboard();
     quint16 heldModifiers() const;
     ServerMoment heard(xcb_timestamp_t serverTime) const { return {serverTime, m_clock.uptime()}; }
 
@@ -64,14 +93,18 @@ private:
     std::optional<std::pair<xcb_window_t, ServerMoment>> m_primarySet;
     /// The latest time that the server told.
     ServerMoment m_present;
-    QHash<qint64, ServerMoment> m_lastPress;
-    /// The last press that counts against every process: one that could not be charged to the process that
-    /// got it, or one that the table forgot.
-    std::optional<ServerMoment> m_lastPressOfAnyProcess;
+    QHash<qint64, Presses> m_presses;
+    /// What counts for every process: what could not be charged to the process that got it, or what the
+    /// table forgot.
+    Presses m_pressesOfAnyProcess;
+    std::deque<OwnKeys> m_ownKeys;
     EventLag m_lag{m_clock};
     xcb_window_t m_timeWindow;
     /// The modifier bits that each key makes; 0 for an ordinary key.
     std::array<quint8, 256> m_modifiersOfKey{};
+    /// The keys that copy with Ctrl held, and those that copy alone.
+    std::bitset<256> m_copyKeysWithControl;
+    std::bitset<256> m_copyKeys;
     /// Which of the modifier keys are down, to tell the shortcut's press from the same key alone.
     std::bitset<256> m_heldModifierKeys;
     XcbConnection::Subscription m_events;

@@ -12,6 +12,9 @@ namespace {
 
 using Representation = PasteboardSnapshot::Representation;
 
+/// The owner sends, or is about to send, more than was asked for.
+struct Oversized {};
+
 constexpr Duration answerLimit = 500ms;
 /// An owner may have to encode a large image once for each format.
 constexpr Duration snapshotLimit = 5s;
@@ -25,8 +28,8 @@ const QByteArrayList commands{"TARGETS", "MULTIPLE",         "TIMESTAMP",      "
 /// Handles that mean nothing once their owner has let go of the selection.
 const QByteArrayList handleTypes{"PIXMAP", "BITMAP", "DRAWABLE", "WINDOW", "COLORMAP"};
 
-/// Reads the window's property and deletes it, which asks the owner for the next piece. Throws
-/// DeadlineExceeded where it holds more than `size` bytes.
+/// Reads the window's property and deletes it, which asks the owner for the next piece. Throws Oversized
+/// where it holds more than `size` bytes.
 Representation takeProperty(const XcbConnection& x, xcb_window_t window, xcb_atom_t property, qsizetype size)
 {
     // Asking for a little more than `size` tells a property that holds more. The server deletes only a
@@ -36,7 +39,7 @@ Representation takeProperty(const XcbConnection& x, xcb_window_t window, xcb_ato
     if (!value || value->type == XCB_ATOM_NONE)
         return {};
     if (value->bytes_after > 0 || xcb_get_property_value_length(value.get()) > size)
-        throw DeadlineExceeded{};
+        throw Oversized{};
     return {.type = x.atomName(value->type),
             .unitBits = value->format,
             .data = {static_cast<const char*>(xcb_get_property_value(value.get())),
@@ -109,6 +112,9 @@ Task<std::optional<QString>> SelectionReader::textOfAtMost(qsizetype size, std::
 
 Task<bool> SelectionReader::isOwnerAnswering(Duration limit, std::stop_token stop)
 {
+    // One that has only just kept a request of ours waiting would keep this one waiting too.
+    if (m_unanswered && m_unanswered->owner == owner() && m_clock.uptime() - m_unanswered->foundAt < limit)
+        co_return false;
     try {
         co_await read("TIMESTAMP", limit, sizeLimit, stop);
     } catch (const DeadlineExceeded&) {
@@ -161,9 +167,18 @@ Task<QByteArrayList> SelectionReader::formats(std::stop_token stop)
 Task<std::optional<Representation>> SelectionReader::read(QByteArray format, Duration limit, qsizetype size,
                                                           std::stop_token stop)
 {
-    return withDeadline<std::optional<Representation>>(
-        m_clock, limit, [this, format, size](std::stop_token race) { return transfer(format, size, race); },
-        stop);
+    try {
+        std::optional<Representation> answer = co_await withDeadline<std::optional<Representation>>(
+            m_clock, limit,
+            [this, format, size](std::stop_token race) { return transfer(format, size, race); }, stop);
+        m_unanswered.reset();
+        co_return answer;
+    } catch (const Oversized&) {
+        m_unanswered.reset();
+    } catch (const DeadlineExceeded&) {
+        m_unanswered = Unanswered{owner(), m_clock.uptime()};
+    }
+    throw DeadlineExceeded{};
 }
 
 Task<std::optional<Representation>> SelectionReader::transfer(QByteArray format, qsizetype size,
@@ -196,7 +211,7 @@ Task<std::optional<Representation>> SelectionReader::transfer(QByteArray format,
     if (result.type == "INCR") {
         // Large data comes in pieces, the last of them empty, after a lower bound of its size.
         if (announcedSize(result) > quint64(size))
-            throw DeadlineExceeded{};
+            throw Oversized{};
         result = {};
         for (bool isLast = false; !isLast;) {
             nextPiece = {};

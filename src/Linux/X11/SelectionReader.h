@@ -24,12 +24,18 @@ public:
     Task<std::optional<QString>> textOfAtMost(qsizetype size, std::stop_token stop);
     /// Whether the owner answers within `limit`, if only to refuse. It is asked for the time at which it took
     /// the selection, which costs it nothing, but which it tells from its event loop, even where it lists
-    /// its formats from another thread: one that is busy there would leave a keystroke waiting too.
+    /// its formats from another thread: one that is busy there would leave a keystroke waiting too. One that
+    /// has let a request go unanswered less than `limit` ago is not asked again.
     Task<bool> isOwnerAnswering(Duration limit, std::stop_token stop);
     /// Every format on offer. Nothing when the owner stalls, or has more than is reasonable to hold.
     Task<std::optional<Representations>> everything(std::stop_token stop);
 
 private:
+    struct Unanswered {
+        xcb_window_t owner = XCB_NONE;
+        Duration foundAt{};
+    };
+
     Task<QByteArrayList> formats(std::stop_token stop);
     /// Nothing when the owner refuses. Throws DeadlineExceeded when it stalls or sends more than `size`
     /// bytes.
@@ -45,6 +51,8 @@ private:
     /// Each transfer has a window of its own, so that a late answer cannot be taken for another's. The
     /// latest are kept: some owners die of touching a window that is gone.
     std::deque<xcb_window_t> m_requestors;
+    /// The owner that let the last request time out.
+    std::optional<Unanswered> m_unanswered;
 };
 
 } // namespace quillory

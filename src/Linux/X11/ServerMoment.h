@@ -22,6 +22,11 @@ struct ServerMoment {
             return heardAt > other.heardAt;
         return static_cast<qint32>(serverTime - other.serverTime) >= 0;
     }
+
+    ServerMoment earlierBy(Duration span) const
+    {
+        return {serverTime - static_cast<xcb_timestamp_t>(span.count()), heardAt - span};
+    }
 };
 
 } // namespace quillory

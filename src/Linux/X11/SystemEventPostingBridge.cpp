@@ -20,9 +20,10 @@ constexpr Duration answerLimit = 500ms;
 } // namespace
 
 SystemEventPostingBridge::SystemEventPostingBridge(AccessibilityBridging& accessibility,
-                                                   const Workspace& workspace, PrimaryFreshness& presses,
-                                                   Clock& clock)
+                                                   SelectionReader& primary, const Workspace& workspace,
+                                                   PrimaryFreshness& presses, Clock& clock)
     : m_accessibility(accessibility)
+    , m_primary(primary)
     , m_workspace(workspace)
     , m_presses(presses)
     , m_clock(clock)
@@ -61,18 +62,13 @@ Task<CopyPosting> SystemEventPostingBridge::postCommandC(RunningApplication targ
         co_return CopyPosting::notPosted;
     if (co_await focusedRole(target.processIdentifier, stop) != AXRole::other)
         co_return CopyPosting::notPosted;
-    const bool isPosted =
-        !isSecureInputEnabled() && window == receivingWindow(x, target) && typeCopyKeystroke(x);
-    if (!isPosted)
+    if (isSecureInputEnabled() || window != receivingWindow(x, target))
         co_return CopyPosting::notPosted;
-    m_lastCopy = {processIdentifier, m_presses.now()};
-    co_return CopyPosting::posted;
-}
-
-bool SystemEventPostingBridge::isPressedSinceCopy(qint64 processIdentifier)
-{
-    return !m_lastCopy || m_lastCopy->first != processIdentifier ||
-           m_presses.isPressedSince(m_lastCopy->second, processIdentifier);
+    // What the program copies for our keys is not the user's asking.
+    m_presses.beginOwnKeys();
+    const bool isPosted = typeCopyKeystroke(x);
+    m_presses.endOwnKeys();
+    co_return isPosted ? CopyPosting::posted : CopyPosting::notPosted;
 }
 
 std::optional<xcb_window_t> SystemEventPostingBridge::receivingWindow(const XcbConnection& x,
@@ -107,7 +103,7 @@ Task<bool> SystemEventPostingBridge::isResponsive(xcb_window_t window, qint64 pr
     XcbConnection x(XcbConnection::Kind::separate);
     const xcb_atom_t ping = x.atom("_NET_WM_PING");
     if (!x.numbers(window, "WM_PROTOCOLS").contains(ping))
-        co_return co_await answersForItsSelection(processIdentifier, stop);
+        co_return co_await answersForItsSelection(x, processIdentifier, stop);
 
     const Continuation<> answered;
     x.selectEvents(x.root(), XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
@@ -134,10 +130,11 @@ Task<bool> SystemEventPostingBridge::isResponsive(xcb_window_t window, qint64 pr
     co_return true;
 }
 
-Task<bool> SystemEventPostingBridge::answersForItsSelection(qint64 processIdentifier, std::stop_token stop)
+Task<bool> SystemEventPostingBridge::answersForItsSelection(const XcbConnection& x, qint64 processIdentifier,
+                                                            std::stop_token stop)
 {
     // A program that can't be pinged may still own PRIMARY, and it answers for that from its event loop.
-    if (m_x.processOf(m_primary.owner()) != processIdentifier)
+    if (x.processOf(m_primary.owner()) != processIdentifier)
         co_return true;
     co_return co_await m_primary.isOwnerAnswering(answerLimit, stop);
 }

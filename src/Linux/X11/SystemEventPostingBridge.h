@@ -12,13 +12,13 @@ namespace quillory {
 /// of the work is making sure that the target has the keyboard and that the keys will do no harm there.
 class SystemEventPostingBridge final : public EventPostingBridging {
 public:
-    SystemEventPostingBridge(AccessibilityBridging& accessibility, const Workspace& workspace,
-                             PrimaryFreshness& presses, Clock& clock);
+    /// `primary` is the reader that the selection is read through, so that its owner is waited for once.
+    SystemEventPostingBridge(AccessibilityBridging& accessibility, SelectionReader& primary,
+                             const Workspace& workspace, PrimaryFreshness& presses, Clock& clock);
 
     bool isSecureInputEnabled() override;
     bool isPostEventAccessGranted() override;
     Task<CopyPosting> postCommandC(RunningApplication target, std::stop_token stop) override;
-    bool isPressedSinceCopy(qint64 processIdentifier) override;
 
 private:
     /// The target's window that has the keyboard, unless it is a terminal.
@@ -26,17 +26,14 @@ private:
                                                 const RunningApplication& target) const;
     Task<bool> becomesTrue(std::function<bool()> condition, Duration limit, std::stop_token stop);
     Task<bool> isResponsive(xcb_window_t window, qint64 processIdentifier, std::stop_token stop);
-    Task<bool> answersForItsSelection(qint64 processIdentifier, std::stop_token stop);
+    Task<bool> answersForItsSelection(const XcbConnection& x, qint64 processIdentifier, std::stop_token stop);
     Task<AXRole> focusedRole(qint64 processIdentifier, std::stop_token stop);
 
     AccessibilityBridging& m_accessibility;
+    SelectionReader& m_primary;
     const Workspace& m_workspace;
     PrimaryFreshness& m_presses;
     Clock& m_clock;
-    XcbConnection m_x{XcbConnection::Kind::separate};
-    SelectionReader m_primary{m_x, m_clock, "PRIMARY"};
-    /// When the copy shortcut was last typed, and to which process.
-    std::optional<std::pair<qint64, ServerMoment>> m_lastCopy;
 };
 
 } // namespace quillory

@@ -4,6 +4,13 @@
 
 namespace quillory {
 
+namespace {
+
+/// A program copies within this of the key that asks it to, or of the release of the button.
+constexpr Duration copyPromptness = 300ms;
+
+} // namespace
+
 template <class Call>
 auto SystemPasteboardBridge::onOwnerThread(Call call) const
 {
@@ -12,19 +19,32 @@ auto SystemPasteboardBridge::onOwnerThread(Call call) const
     return task.get_future().get();
 }
 
-SystemPasteboardBridge::SystemPasteboardBridge(Clock& clock)
-    : m_reader(m_x, clock, "CLIPBOARD")
+SystemPasteboardBridge::SystemPasteboardBridge(PrimaryFreshness& presses, Clock& clock)
+    : m_presses(presses)
+    , m_clock(clock)
+    , m_reader(m_x, clock, "CLIPBOARD")
     , m_primaryReader(m_x, clock, "PRIMARY")
+    , m_lastOwner(ownerProcessIdentifier())
+    , m_hearing(std::make_unique<QObject>())
     , m_ownerContext(std::make_unique<QObject>())
 {
     m_ownerContext->moveToThread(&m_ownerThread);
     m_ownerThread.start();
-    onOwnerThread([this] { m_owner = std::make_unique<ClipboardOwner>(); });
+    onOwnerThread([this] {
+        m_owner = std::make_unique<ClipboardOwner>();
+        m_owner->observeChanges([this](const ClipboardOwner::Change& change) {
+            QMetaObject::invokeMethod(
+                m_hearing.get(), [this, change] { hear(change); }, Qt::QueuedConnection);
+        });
+    });
 }
 
 SystemPasteboardBridge::~SystemPasteboardBridge()
 {
-    onOwnerThread([this] { m_owner.reset(); });
+    onOwnerThread([this] {
+        m_owner->observeChanges({});
+        m_owner.reset();
+    });
     m_ownerThread.quit();
     m_ownerThread.wait();
 }
@@ -34,8 +54,37 @@ qint64 SystemPasteboardBridge::changeCount() const
     return onOwnerThread([this] { return m_owner->changeCount(); });
 }
 
+void SystemPasteboardBridge::setChangeHandler(std::function<void(const ClipboardChange&)> handler)
+{
+    m_handler = std::move(handler);
+}
+
+void SystemPasteboardBridge::hear(const ClipboardOwner::Change& change)
+{
+    m_changeTime = m_lastChangeTime ? m_changeTime + qint32(change.time - *m_lastChangeTime) : change.time;
+    m_lastChangeTime = change.time;
+    ClipboardChange told{.changeCount = change.changeCount,
+                         .processIdentifier = change.processIdentifier,
+                         .time = Duration(m_changeTime)};
+    const ServerMoment moment{change.time, m_clock.uptime()};
+    if (const auto& process = change.processIdentifier)
+        told.isAskedForByUser =
+            m_presses.isActedOnBetween(moment.earlierBy(copyPromptness), moment, *process) ||
+            m_presses.hasCopyRequestBefore(moment, *process);
+    // Both have answered whatever they were asked to copy before.
+    for (const std::optional<qint64>& process : {m_lastOwner, change.processIdentifier}) {
+        if (process)
+            m_presses.noteClipboardChange(*process, moment);
+    }
+    m_lastOwner = change.processIdentifier;
+    if (m_handler)
+        m_handler(told);
+}
+
 Task<std::optional<PasteboardSnapshot>> SystemPasteboardBridge::makeSnapshot(std::stop_token stop)
 {
+    // A program may copy and quit before its change is heard, and it is still to be known by then.
+    onOwnerThread([this] { m_owner->rememberClients(); });
     const qint64 count = changeCount();
     auto representations = co_await m_reader.everything(stop);
     if (!representations)
@@ -58,13 +107,14 @@ std::optional<qint64> SystemPasteboardBridge::ownerProcessIdentifier() const
     return m_x.processOf(m_reader.owner());
 }
 
-bool SystemPasteboardBridge::restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount)
+std::optional<qint64> SystemPasteboardBridge::restore(const PasteboardSnapshot& snapshot,
+                                                      qint64 expectedChangeCount)
 {
-    const bool isRestored =
+    const std::optional<qint64> restored =
         onOwnerThread([&] { return m_owner->replace(snapshot.representations, expectedChangeCount); });
-    if (isRestored)
-        m_restoredChangeCount = changeCount();
-    return isRestored;
+    if (restored)
+        m_restoredChangeCount = restored;
+    return restored;
 }
 
 bool SystemPasteboardBridge::holdsRestoredContents() const
@@ -82,7 +132,7 @@ bool SystemPasteboardBridge::writeString(const QString& text)
         {.format = "TEXT", .type = "UTF8_STRING", .data = utf8},
         {.format = "STRING", .type = "STRING", .data = text.toLatin1()},
     };
-    return onOwnerThread([&] { return m_owner->replace(contents, std::nullopt); });
+    return onOwnerThread([&] { return m_owner->replace(contents, std::nullopt); }).has_value();
 }
 
 } // namespace quillory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Linux/X11/ClipboardOwner.h"
+#include "Linux/X11/PrimaryFreshness.h"
 #include "Linux/X11/SelectionReader.h"
 #include "System/TextCapture/PasteboardBridging.h"
 
@@ -11,15 +12,16 @@ namespace quillory {
 /// The CLIPBOARD selection, and PRIMARY for reading.
 class SystemPasteboardBridge final : public PasteboardBridging {
 public:
-    explicit SystemPasteboardBridge(Clock& clock);
+    SystemPasteboardBridge(PrimaryFreshness& presses, Clock& clock);
     ~SystemPasteboardBridge() override;
 
     qint64 changeCount() const override;
+    void setChangeHandler(std::function<void(const ClipboardChange&)> handler) override;
     Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) override;
     Task<std::optional<QString>> string(std::stop_token stop) override;
     Task<std::optional<QString>> selectedString(std::stop_token stop) override;
     std::optional<qint64> ownerProcessIdentifier() const override;
-    bool restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override;
+    std::optional<qint64> restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override;
     bool holdsRestoredContents() const override;
     bool writeString(const QString& text) override;
 
@@ -27,10 +29,22 @@ private:
     /// Runs `call` on the owner's thread and waits, for no longer than the X server takes to answer.
     template <class Call>
     auto onOwnerThread(Call call) const;
+    /// On our thread, in order.
+    void hear(const ClipboardOwner::Change& change);
 
+    PrimaryFreshness& m_presses;
+    Clock& m_clock;
     XcbConnection m_x{XcbConnection::Kind::separate};
     SelectionReader m_reader;
     SelectionReader m_primaryReader;
+    std::function<void(const ClipboardChange&)> m_handler;
+    /// The process that held the clipboard before the last change.
+    std::optional<qint64> m_lastOwner;
+    /// The server's time of the last change, and that time counted on past where its 32 bits wrap around.
+    std::optional<xcb_timestamp_t> m_lastChangeTime;
+    qint64 m_changeTime = 0;
+    /// Where the owner's thread tells of changes.
+    std::unique_ptr<QObject> m_hearing;
     /// Qt pastes by blocking the main thread until the owner answers. If we served the clipboard from that
     /// thread, a paste into one of our own fields would wait for itself.
     QThread m_ownerThread;

@@ -8,10 +8,8 @@ namespace quillory {
 
 namespace {
 
-constexpr Duration pollInterval = 10ms;
-/// How long a late copy is watched for, and how often the clipboard is looked at meanwhile.
-constexpr Duration lateCopyLimit = 1min;
-constexpr Duration lateCopyPollInterval = 50ms;
+/// How often the clipboard's text is looked at while the application waited for holds it.
+constexpr Duration unannouncedCopyInterval = 20ms;
 
 } // namespace
 
@@ -67,11 +65,16 @@ Task<CapturedText> ClipboardFallbackService::performCapture(RunningApplication t
     if (!m_eventPostingBridge.isPostEventAccessGranted())
         throw TextCaptureError::manualCopyRequired;
 
-    // From here on a late copy of the last capture's would be taken for this one's.
-    m_lateCopyWatch.cancel();
-    std::optional<PasteboardSnapshot> snapshot = co_await m_pasteboard.makeSnapshot(stop);
-    if (!snapshot || snapshot->initialChangeCount != m_pasteboard.changeCount())
+    const ClipboardGuard::Capture following(m_guard);
+    if (!co_await m_guard.holdUsersCopy(stop))
         throw TextCaptureError::manualCopyRequired;
+    std::optional<HeldClipboard> held;
+    if (m_pasteboard.ownerProcessIdentifier() == target.processIdentifier) {
+        const qint64 count = m_pasteboard.changeCount();
+        const std::optional<QString> text = co_await m_pasteboard.string(stop);
+        held = HeldClipboard{count, text.value_or(QString())};
+    }
+
     switch (co_await m_eventPostingBridge.postCommandC(target, stop)) {
     case CopyPosting::posted:
         break;
@@ -80,70 +83,50 @@ Task<CapturedText> ClipboardFallbackService::performCapture(RunningApplication t
     case CopyPosting::notForATerminal:
         throw TextCaptureError::noSelection;
     }
+    m_guard.expectCopyFrom(target.processIdentifier, m_timeout);
 
-    const QString text = co_await awaitCopy(target.processIdentifier, std::move(*snapshot), stop);
+    const QString text = co_await awaitCopy(target.processIdentifier, held, stop);
     co_return CapturedText{text, CaptureMethod::clipboard, target.bundleIdentifier};
 }
 
-Task<QString> ClipboardFallbackService::awaitCopy(qint64 processIdentifier, PasteboardSnapshot snapshot,
+Task<QString> ClipboardFallbackService::awaitCopy(qint64 processIdentifier, std::optional<HeldClipboard> held,
                                                   std::stop_token stop)
 {
-    const std::stop_token lifetime = m_lifetime.get_token();
-    // Reading takes time here, so the budget is kept by the clock and not by counting the polls.
-    const Duration lastPollStart = m_clock.uptime() + m_timeout - pollInterval;
-    std::optional<qint64> lastChangedCount;
-    do {
-        co_await m_clock.sleep(pollInterval, lifetime);
-        const qint64 count = m_pasteboard.changeCount();
-        if (count == snapshot.initialChangeCount)
+    const Duration deadline = m_clock.uptime() + m_timeout;
+    bool hasCopied = false;
+    for (Duration left = m_timeout; left > 0ms; left = deadline - m_clock.uptime()) {
+        std::optional<ClipboardGuard::Copy> copy =
+            co_await m_guard.nextCopy(held ? std::min(left, unannouncedCopyInterval) : left, stop);
+        if (!copy && held)
+            copy = co_await unannouncedCopy(processIdentifier, *held, stop);
+        if (!copy)
             continue;
-        lastChangedCount = count;
-        if (stop.stop_requested())
-            break;
-
-        const std::optional<QString> text = co_await m_pasteboard.string(lifetime);
-        if (text && !unicode::isBlank(*text) && m_pasteboard.changeCount() == count) {
-            m_pasteboard.restore(snapshot, count);
-            // A password field that copies at all copies its mask, which would tell the password's length.
-            if (isMaskedPassword(*text))
-                throw TextCaptureError::protectedSource;
-            co_return text->trimmed();
-        }
-    } while (m_clock.uptime() <= lastPollStart);
-
-    if (!lastChangedCount) {
-        m_lateCopyWatch.start([this, processIdentifier, snapshot](std::stop_token watch) {
-            return undoLateCopy(processIdentifier, snapshot, watch);
-        });
-        throw TextCaptureError::manualCopyRequired;
+        hasCopied = true;
+        // A later copy may still bring text.
+        if (!copy->text || unicode::isBlank(*copy->text))
+            continue;
+        // A password field that copies at all copies its mask, which would tell the password's length.
+        if (isMaskedPassword(*copy->text))
+            throw TextCaptureError::protectedSource;
+        co_return copy->text->trimmed();
     }
-    m_pasteboard.restore(snapshot, *lastChangedCount);
-    throw TextCaptureError::noSelection;
+    throw hasCopied ? TextCaptureError::noSelection : TextCaptureError::manualCopyRequired;
 }
 
-Task<> ClipboardFallbackService::undoLateCopy(qint64 processIdentifier, PasteboardSnapshot snapshot,
-                                              std::stop_token stop)
+Task<std::optional<ClipboardGuard::Copy>>
+ClipboardFallbackService::unannouncedCopy(qint64 processIdentifier, HeldClipboard held, std::stop_token stop)
 {
-    for (const Duration end = m_clock.uptime() + lateCopyLimit; m_clock.uptime() < end;) {
-        co_await m_clock.sleep(lateCopyPollInterval, stop);
-        const qint64 count = m_pasteboard.changeCount();
-        if (count == snapshot.initialChangeCount)
-            continue;
-        if (m_pasteboard.ownerProcessIdentifier() == processIdentifier) {
-            // The user may have seen to it that the program copied, or to what it copied: it stays.
-            if (!m_eventPostingBridge.isPressedSinceCopy(processIdentifier))
-                m_pasteboard.restore(snapshot, count);
-            co_return;
-        }
-        // Another program has copied, and that is now what the user has. What changed as it was read is
-        // read again.
-        std::optional<PasteboardSnapshot> newer = co_await m_pasteboard.makeSnapshot(stop);
-        throwIfCancelled(stop);
-        if (!newer)
-            co_return;
-        if (newer->initialChangeCount == m_pasteboard.changeCount())
-            snapshot = std::move(*newer);
-    }
+    const auto isStillHeld = [&] {
+        return m_pasteboard.changeCount() == held.changeCount &&
+               m_pasteboard.ownerProcessIdentifier() == processIdentifier;
+    };
+    if (!isStillHeld())
+        co_return std::nullopt;
+    const std::optional<QString> text = co_await m_pasteboard.string(stop);
+    if (text.value_or(QString()) == held.text || !isStillHeld())
+        co_return std::nullopt;
+    m_guard.undoUnannouncedCopy(held.changeCount);
+    co_return ClipboardGuard::Copy{text};
 }
 
 } // namespace quillory

@@ -2,8 +2,8 @@
 
 #include "Platform/Workspace.h"
 #include "Support/Clock.h"
-#include "Support/TaskSlot.h"
 #include "System/TextCapture/AsyncMutex.h"
+#include "System/TextCapture/ClipboardGuard.h"
 #include "System/TextCapture/EventPostingBridging.h"
 #include "System/TextCapture/PasteboardBridging.h"
 #include "System/TextCapture/TextCaptureService.h"
@@ -12,10 +12,8 @@ namespace quillory {
 
 /// Makes the application copy its selection, reads the clipboard, and puts back what the user had there.
 ///
-/// A copy keystroke cannot be called back. So a cancelled capture answers its caller at once, but goes on
-/// watching for the copy, to restore the clipboard when it arrives. A program that was busy copies only
-/// once it wakes, after the wait for it is over: for a while that copy too is undone, until the next
-/// capture takes over the watch.
+/// A cancelled capture answers its caller at once. What the application copies later, for the keystroke
+/// alone, its guard undoes.
 class ClipboardFallbackService final : public TextCaptureService {
 public:
     ClipboardFallbackService(PasteboardBridging& pasteboard, EventPostingBridging& eventPostingBridge,
@@ -26,12 +24,19 @@ public:
                                         std::stop_token stop) override;
 
 private:
+    /// The text that the application holds on the clipboard, when it holds it.
+    struct HeldClipboard {
+        qint64 changeCount = 0;
+        QString text;
+    };
+
     Task<> captureInTurn(RunningApplication target, Continuation<CapturedText> outcome, std::stop_token stop);
     Task<CapturedText> performCapture(RunningApplication target, std::stop_token stop);
-    Task<QString> awaitCopy(qint64 processIdentifier, PasteboardSnapshot snapshot, std::stop_token stop);
-    /// Puts back what the clipboard held before a copy that the process makes late, unless the user may
-    /// have asked it for that copy.
-    Task<> undoLateCopy(qint64 processIdentifier, PasteboardSnapshot snapshot, std::stop_token stop);
+    Task<QString> awaitCopy(qint64 processIdentifier, std::optional<HeldClipboard> held,
+                            std::stop_token stop);
+    /// A copy into a clipboard that the application already holds shows only in its text.
+    Task<std::optional<ClipboardGuard::Copy>> unannouncedCopy(qint64 processIdentifier, HeldClipboard held,
+                                                              std::stop_token stop);
 
     PasteboardBridging& m_pasteboard;
     EventPostingBridging& m_eventPostingBridge;
@@ -40,7 +45,7 @@ private:
     Duration m_timeout;
     AsyncMutex m_asyncMutex;
     std::stop_source m_lifetime;
-    TaskSlot m_lateCopyWatch;
+    ClipboardGuard m_guard{m_pasteboard, m_clock};
 };
 
 } // namespace quillory

@@ -17,9 +17,6 @@ public:
     virtual bool isPostEventAccessGranted() = 0;
     /// Sends the application the copy shortcut. Unless it is `posted` or cancelled, nothing was sent.
     virtual Task<CopyPosting> postCommandC(RunningApplication target, std::stop_token stop) = 0;
-    /// Whether a key or button may have been pressed in the application since it was last sent the copy
-    /// shortcut: what it copies after that may be the user's own doing.
-    virtual bool isPressedSinceCopy(qint64 processIdentifier) = 0;
 };
 
 } // namespace quillory
