@@ -1,4 +1,5 @@
 #include "Linux/X11/PrimaryFreshness.h"
+#include "Linux/X11/CopyKeystroke.h"
 #include "Linux/X11/SystemCarbonHotKeyBridge.h"
 #include "support/OtherPrograms.h"
 #include "support/ShiftedClock.h"
@@ -148,33 +149,36 @@ TEST(PrimaryFreshness, TellsWhatAProgramWasAskedToCopyAndWhenItWasActedOn)
     desktop.click(window.geometry.center());
     ASSERT_TRUE(waitUntil([&] { return desktop.x().focusedWindow() == window.id; }));
     const qint64 program = QCoreApplication::applicationPid();
+    const auto isActedOnSince = [&](const ServerMoment& moment) {
+        return presses.isActedOnBetween(moment, presses.now(), program);
+    };
     const auto isAskedToCopy = [&] { return presses.hasCopyRequestBefore(presses.now(), program); };
 
-    // Most buttons act as they are let go.
-    desktop.movePointer(window.geometry.center());
-    desktop.xdotool({"mousedown", "1"});
+    // Most buttons act as they are let go, which may be a while after the press.
+    desktop.xdotool({"mousedown", "1", "sleep", "0.3"});
     const ServerMoment pressed = presses.now();
     desktop.xdotool({"mouseup", "1"});
-    EXPECT_TRUE(presses.isActedOnBetween(pressed, presses.now(), program));
-    const ServerMoment quiet = presses.now();
-    EXPECT_FALSE(presses.isActedOnBetween(quiet, presses.now(), program));
+    EXPECT_TRUE(waitUntil([&] { return isActedOnSince(pressed); }));
 
-    // Only the keys that copy ask for a copy, and each is answered once the program has taken the clipboard.
-    desktop.press("c ctrl+shift+c ctrl+alt+c");
+    // Only the keys that copy ask for a copy, and each is answered once the program takes or loses the
+    // clipboard.
+    desktop.press("c ctrl+shift+c ctrl+alt+c x");
+    ASSERT_TRUE(waitUntil([&] { return field.text().endsWith('x'); }));
     EXPECT_FALSE(isAskedToCopy());
     for (const QString keys : {"ctrl+c", "ctrl+Insert", "XF86Copy"}) {
         desktop.press(keys);
-        EXPECT_TRUE(isAskedToCopy()) << keys.toStdString();
+        EXPECT_TRUE(waitUntil(isAskedToCopy)) << keys.toStdString();
         presses.noteClipboardChange(program, presses.now());
         EXPECT_FALSE(isAskedToCopy());
     }
+
     // Our own keys are not the user's doing.
+    const XcbConnection x(XcbConnection::Kind::separate);
     const ServerMoment beforeOurs = presses.now();
-    presses.beginOwnKeys();
-    desktop.press("ctrl+Insert");
-    presses.endOwnKeys();
+    presses.expectOwnKey();
+    ASSERT_TRUE(typeCopyKeystroke(x));
     EXPECT_FALSE(isAskedToCopy());
-    EXPECT_FALSE(presses.isActedOnBetween(beforeOurs, presses.now(), program));
+    EXPECT_FALSE(isActedOnSince(beforeOurs));
 }
 
 /// How our clocks come to stand to the X server's.

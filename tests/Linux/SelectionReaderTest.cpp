@@ -54,6 +54,24 @@ PrimaryOwner::Answer stallingAfterTheSize(quint32 size)
     };
 }
 
+/// Offers `text`, and first does `beforeItAnswers` as it is asked what it has.
+PrimaryOwner::Answer offering(const QByteArray& text, std::function<void()> beforeItAnswers = {})
+{
+    return [=](const XcbConnection& x, const xcb_selection_request_event_t& request) {
+        if (request.target == x.atom("TARGETS")) {
+            if (beforeItAnswers)
+                beforeItAnswers();
+            const xcb_atom_t format = x.atom("UTF8_STRING");
+            xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                                XCB_ATOM_ATOM, 32, 1, &format);
+        } else {
+            xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                                request.target, 8, text.size(), text.data());
+        }
+        answerSelectionRequest(x, request, request.property);
+    };
+}
+
 TEST(SelectionReader, ReadsTextNoFurtherThanItsLimit)
 {
     PrivateDesktop& desktop = testDesktop();
@@ -107,6 +125,21 @@ TEST(SelectionReader, AsksAnOwnerThatKeepsItWaitingOnce)
     clock.advance(500ms);
     EXPECT_FALSE(answering.get());
     EXPECT_EQ(busy.requests, requests + 1);
+}
+
+TEST(SelectionReader, ReadsOnAcrossAClipboardManagerTakingTheSelectionOverOnlyWhenToldTo)
+{
+    testDesktop();
+    SteadyClock clock;
+    XcbConnection x(XcbConnection::Kind::separate);
+    SelectionReader primary(x, clock, "PRIMARY");
+    std::optional<PrimaryOwner> manager;
+    const auto takenOver = [&] { return offering("copied", [&] { manager.emplace(offering("copied")); }); };
+
+    std::optional<PrimaryOwner> program(std::in_place, takenOver());
+    EXPECT_EQ(await(primary.text({})), std::nullopt);
+    program.emplace(takenOver());
+    EXPECT_EQ(await(primary.textOfAnyOwner({})), "copied");
 }
 
 } // namespace

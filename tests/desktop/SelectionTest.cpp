@@ -1,4 +1,5 @@
 #include "Support/Files.h"
+#include "support/ClipboardOwners.h"
 #include "support/OtherPrograms.h"
 #include "support/RunningProgram.h"
 #include "support/Testing.h"
@@ -18,6 +19,7 @@ using Phase = DiagnosticEvent::Phase;
 using Failure = DiagnosticEvent::Failure;
 
 const QString sentence = "The quick brown fox jumps over the lazy dog";
+const QString otherSentence = "Pack my box with five dozen liquor jugs";
 
 struct Selection : testing::Test {
     RunningProgram program;
@@ -447,14 +449,100 @@ TEST_F(Selection, ThatABusyProgramCopiesLateIsTakenOffTheClipboard)
     program.closeHUD();
 
     // What the user copies in it once it is awake, as the help asks, is the user's own.
-    const QString other = "Pack my box with five dozen liquor jugs";
-    askBusyProgramToCopy(openTkEditor(desktop, other, /*isSelected=*/false));
+    askBusyProgramToCopy(openTkEditor(desktop, otherSentence, /*isSelected=*/false));
     desktop.press("ctrl+slash ctrl+c");
     // Tk copies the line with its end.
-    ASSERT_TRUE(waitUntil([&] { return paste(desktop) == other.toUtf8() + '\n'; }));
+    ASSERT_TRUE(waitUntil([&] { return paste(desktop) == otherSentence.toUtf8() + '\n'; }));
     pressShortcutAndAwait(Phase::result);
-    EXPECT_THAT(sent(), ElementsAre(other));
-    EXPECT_EQ(paste(desktop), other.toUtf8() + '\n');
+    EXPECT_THAT(sent(), ElementsAre(otherSentence));
+    EXPECT_EQ(paste(desktop), otherSentence.toUtf8() + '\n');
+}
+
+TEST_F(Selection, ThatABusyProgramCopiesLateStaysOnlyWhereTheUserAskedItToCopy)
+{
+    const struct {
+        const char* name;
+        /// Pressed in the program while it is busy.
+        const char* beforeTheShortcut;
+        const char* whileTheHelpIsShown;
+        bool isKept;
+    } cases[] = {
+        {"Ctrl+C waiting for it", "ctrl+c", nullptr, true},
+        {"Esc meant for the help", nullptr, "Escape", false},
+        {"closed, when it copies as it wakes and then quits", nullptr, "alt+F4", false},
+    };
+    for (const auto& [name, beforeTheShortcut, whileTheHelpIsShown, isKept] : cases) {
+        SCOPED_TRACE(name);
+        ownSelection(desktop, "clipboard", "precious");
+        const XWindow editor = openTkEditor(desktop, otherSentence, /*isSelected=*/true);
+        keepBusy(desktop, editor);
+        if (beforeTheShortcut)
+            desktop.press(beforeTheShortcut);
+        pressShortcutAndAwait(Phase::manualCopyHelp);
+        // It wakes a while later. A key that it handled just before its copy might have asked for it.
+        if (whileTheHelpIsShown)
+            desktop.xdotool({"key", whileTheHelpIsShown, "sleep", "0.5"});
+        ClipboardOwners owners(desktop);
+        wakeUp(desktop, editor);
+
+        if (isKept) {
+            ASSERT_TRUE(waitUntil([&] { return !owners.processes().isEmpty(); }));
+            // What the user has is what the next capture puts back.
+            openEditorThatLostPrimary("edit");
+            pressShortcutAndAwait(Phase::result);
+            EXPECT_EQ(paste(desktop), otherSentence.toUtf8());
+        } else {
+            EXPECT_TRUE(waitUntil([&] {
+                const QList<qint64> processes = owners.processes();
+                return processes.size() >= 2 && processes.last() == program.process().pid();
+            }));
+            EXPECT_EQ(paste(desktop), "precious");
+        }
+        program.openHUD();
+        program.closeHUD();
+    }
+}
+
+TEST_F(Selection, OfAProgramThatHoldsTheClipboardIsFoundByWhatItCopies)
+{
+    // Tk takes the clipboard only when it does not hold it, so its next copy changes nothing but the text.
+    openTkEditor(desktop, sentence, /*isSelected=*/true);
+    desktop.press("ctrl+c");
+    ASSERT_TRUE(waitUntil([&] { return paste(desktop) == sentence.toUtf8(); }));
+    desktop.press("End");
+    desktop.type(" again");
+    desktop.press("ctrl+slash");
+
+    pressShortcutAndAwait(Phase::result);
+    EXPECT_THAT(sent(), ElementsAre(sentence + " again"));
+    EXPECT_EQ(paste(desktop), sentence.toUtf8());
+}
+
+TEST_F(Selection, ThroughAClipboardManagerThatTakesEachCopyOverIsTheProgramsAndLeavesTheClipboardBe)
+{
+    const qint64 manager = startClipboardManager(desktop, /*takesEachCopyOver=*/true).pid();
+    ownSelection(desktop, "clipboard", "precious");
+    const auto isPutBack = [&](ClipboardOwners& owners) {
+        return waitUntil([&] {
+            const QList<qint64> processes = owners.processes();
+            return processes.contains(program.process().pid()) && processes.last() == manager &&
+                   paste(desktop) == "precious";
+        });
+    };
+
+    ClipboardOwners whileAwake(desktop);
+    openTkEditor(desktop, sentence, /*isSelected=*/true);
+    pressShortcutAndAwait(Phase::result);
+    EXPECT_THAT(sent(), ElementsAre(sentence));
+    EXPECT_TRUE(isPutBack(whileAwake));
+    program.closeHUD();
+
+    const XWindow busy = openTkEditor(desktop, otherSentence, /*isSelected=*/true);
+    keepBusy(desktop, busy);
+    pressShortcutAndAwait(Phase::manualCopyHelp);
+    ClipboardOwners whenLate(desktop);
+    wakeUp(desktop, busy);
+    EXPECT_TRUE(isPutBack(whenLate));
 }
 
 TEST_F(Selection, IsNotCopiedOverAClipboardWhoseOwnerIsFrozen)

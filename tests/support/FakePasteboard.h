@@ -65,6 +65,10 @@ public:
         co_return read;
     }
 
+    Task<std::optional<QString>> comparableString(std::stop_token stop) override
+    {
+        return string(std::move(stop));
+    }
     Task<std::optional<QString>> selectedString(std::stop_token) override { co_return std::nullopt; }
 
     std::optional<qint64> restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override

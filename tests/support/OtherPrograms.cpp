@@ -229,9 +229,10 @@ TestProcess& ownRichClipboard(PrivateDesktop& desktop, const QString& text)
     return owner;
 }
 
-TestProcess& startClipboardManager(PrivateDesktop& desktop)
+TestProcess& startClipboardManager(PrivateDesktop& desktop, bool takesEachCopyOver)
 {
-    TestProcess& manager = desktop.start(QCoreApplication::applicationDirPath() + "/clipboard-manager");
+    TestProcess& manager = desktop.start(QCoreApplication::applicationDirPath() + "/clipboard-manager",
+                                         takesEachCopyOver ? QStringList{"--takes-over"} : QStringList{});
     if (!pollUntil([&] { return desktop.x().hasSelectionOwner("CLIPBOARD_MANAGER"); }))
         throw std::runtime_error("the clipboard manager did not start");
     return manager;

@@ -42,8 +42,9 @@ TestProcess& ownSelection(PrivateDesktop& desktop, const QString& selection, con
 /// The same for a clipboard with `text` as text, HTML and a file, and with a large image.
 TestProcess& ownRichClipboard(PrivateDesktop& desktop, const QString& text);
 
-/// A stand-in for a clipboard manager (see tests/programs/ClipboardManager.cpp), once it has taken over.
-TestProcess& startClipboardManager(PrivateDesktop& desktop);
+/// A stand-in for a clipboard manager (see tests/programs/ClipboardManager.cpp), once it has taken over. It
+/// also takes each new copy over, if asked to.
+TestProcess& startClipboardManager(PrivateDesktop& desktop, bool takesEachCopyOver = false);
 
 /// What a paste would get; empty if there is nothing.
 QByteArray paste(const PrivateDesktop& desktop, const QString& format = "UTF8_STRING",

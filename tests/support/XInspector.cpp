@@ -148,7 +148,13 @@ std::optional<qint64> XInspector::selectionOwnerProcess(const QByteArray& name) 
     const auto owner = fetch(x, xcb_get_selection_owner_reply, xcb_get_selection_owner(x, atom(name)));
     if (!owner || owner->owner == XCB_NONE)
         return std::nullopt;
-    const xcb_res_client_id_spec_t client{owner->owner, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    return processOf(owner->owner);
+}
+
+std::optional<qint64> XInspector::processOf(quint32 window) const
+{
+    xcb_connection_t* x = connection();
+    const xcb_res_client_id_spec_t client{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
     const auto ids = fetch(x, xcb_res_query_client_ids_reply, xcb_res_query_client_ids(x, 1, &client));
     if (!ids || ids->num_ids == 0)
         return std::nullopt;

@@ -40,13 +40,15 @@ public:
     bool hasSelectionOwner(const QByteArray& name) const;
     /// The process of the selection's owner, as the server knows it.
     std::optional<qint64> selectionOwnerProcess(const QByteArray& name) const;
+    /// The process of the client that made the window, as long as that client is there.
+    std::optional<qint64> processOf(quint32 window) const;
     /// Waits until the window manager has handled all that has happened so far.
     [[nodiscard]] bool syncWindowManager() const;
 
     xcb_connection_t* connection() const { return m_connection.get(); }
+    quint32 atom(const QByteArray& name) const;
 
 private:
-    quint32 atom(const QByteArray& name) const;
     QByteArray property(quint32 window, const QByteArray& name) const;
     void collectWindows(quint32 window, QList<XWindow>& found) const;
 

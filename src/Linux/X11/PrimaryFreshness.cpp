@@ -16,7 +16,6 @@ constexpr Duration promptness = 50ms;
 
 /// Enough to answer for the moments just before a copy, which is asked of at once.
 constexpr std::size_t keptActions = 8;
-constexpr std::size_t keptOwnKeys = 4;
 
 constexpr xcb_keysym_t letterC = 0x63;
 constexpr xcb_keysym_t capitalC = 0x43;
@@ -128,26 +127,17 @@ void PrimaryFreshness::noteClipboardChange(qint64 processIdentifier, const Serve
                       [&](const ServerMoment& request) { return moment.isAtOrAfter(request); });
 }
 
-void PrimaryFreshness::beginOwnKeys()
+void PrimaryFreshness::expectOwnKey()
 {
-    m_ownKeys.push_back({catchUp(), std::nullopt});
-    if (m_ownKeys.size() > keptOwnKeys)
-        m_ownKeys.pop_front();
+    m_ownKeyFrom = catchUp();
 }
 
-void PrimaryFreshness::endOwnKeys()
+bool PrimaryFreshness::takeOwnKey(const ServerMoment& moment)
 {
-    // Ours have reached the server by now.
-    const ServerMoment end = catchUp();
-    if (!m_ownKeys.empty())
-        m_ownKeys.back().end = end;
-}
-
-bool PrimaryFreshness::isOwnKey(const ServerMoment& moment) const
-{
-    return std::ranges::any_of(m_ownKeys, [&](const OwnKeys& keys) {
-        return moment.isAtOrAfter(keys.begin) && (!keys.end || keys.end->isAtOrAfter(moment));
-    });
+    if (!m_ownKeyFrom || !moment.isAtOrAfter(*m_ownKeyFrom))
+        return false;
+    m_ownKeyFrom.reset();
+    return true;
 }
 
 ServerMoment PrimaryFreshness::catchUp()
@@ -239,7 +229,7 @@ void PrimaryFreshness::note(Press press, xcb_timestamp_t time)
     presses.heardAt = moment.heardAt;
     if (press != Press::buttonRelease)
         presses.last = moment;
-    if (isKey && isOwnKey(moment))
+    if (isKey && takeOwnKey(moment))
         return;
     keepLatest(presses.actions, moment, keptActions);
     if (press == Press::copyKey)
@@ -250,7 +240,7 @@ void PrimaryFreshness::noteOfEveryProcess(Press press, const ServerMoment& momen
 {
     if (press != Press::buttonRelease)
         keepLater(m_pressesOfAnyProcess.last, moment);
-    if ((press == Press::key || press == Press::copyKey) && isOwnKey(moment))
+    if ((press == Press::key || press == Press::copyKey) && takeOwnKey(moment))
         return;
     keepLatest(m_pressesOfAnyProcess.actions, moment, keptActions);
 }

@@ -45,10 +45,12 @@ public:
     bool hasCopyRequestBefore(const ServerMoment& moment, qint64 processIdentifier);
     /// The process has taken the clipboard or lost it: what it was asked to copy before is answered.
     void noteClipboardChange(qint64 processIdentifier, const ServerMoment& moment);
-    /// The keys typed from here to endOwnKeys() are ours, and ask nothing of the program that gets them.
-    /// They still take the highlight away.
-    void beginOwnKeys();
-    void endOwnKeys();
+    /// We are about to type a keystroke: the next key heard is ours, and asks nothing of the program that
+    /// gets it, though it still takes the highlight away. The server's times can't tell: input events carry
+    /// a newer time than a property changed in the same turn.
+    void expectOwnKey();
+    /// Typing it failed.
+    void forgetOwnKey() { m_ownKeyFrom.reset(); }
 
 private:
     enum class Press { key, copyKey, button, buttonRelease };
@@ -63,10 +65,6 @@ private:
         /// The latest of all, to forget the least recently pressed process first.
         Duration heardAt{};
     };
-    struct OwnKeys {
-        ServerMoment begin;
-        std::optional<ServerMoment> end;
-    };
 
     /// Takes in every event that the server has sent by now, and returns now.
     ServerMoment catchUp();
@@ -74,7 +72,8 @@ private:
     void handleKeyPress(xcb_keycode_t key, bool isRepeat, xcb_timestamp_t time);
     void note(Press press, xcb_timestamp_t time);
     void noteOfEveryProcess(Press press, const ServerMoment& moment);
-    bool isOwnKey(const ServerMoment& moment) const;
+    /// Whether the key is the one we typed, which it then no longer expects.
+    bool takeOwnKey(const ServerMoment& moment);
     bool isAfterEveryPress(const ServerMoment& moment, qint64 processIdentifier) const;
     std::optional<qint64> processWithKeyboard() const;
     std::optional<qint64> processUnderPointer() const;
@@ -97,7 +96,8 @@ private:
     /// What counts for every process: what could not be charged to the process that got it, or what the
     /// table forgot.
     Presses m_pressesOfAnyProcess;
-    std::deque<OwnKeys> m_ownKeys;
+    /// Since when our own key is expected.
+    std::optional<ServerMoment> m_ownKeyFrom;
     EventLag m_lag{m_clock};
     xcb_window_t m_timeWindow;
     /// The modifier bits that each key makes; 0 for an ordinary key.

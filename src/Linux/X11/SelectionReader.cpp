@@ -88,6 +88,16 @@ Task<std::optional<QString>> SelectionReader::text(std::stop_token stop)
 
 Task<std::optional<QString>> SelectionReader::textOfAtMost(qsizetype size, std::stop_token stop)
 {
+    return readText(size, Owners::one, std::move(stop));
+}
+
+Task<std::optional<QString>> SelectionReader::textOfAnyOwner(std::stop_token stop)
+{
+    return readText(sizeLimit, Owners::any, std::move(stop));
+}
+
+Task<std::optional<QString>> SelectionReader::readText(qsizetype size, Owners owners, std::stop_token stop)
+{
     try {
         const xcb_window_t firstOwner = owner();
         const QByteArrayList offered = co_await formats(stop);
@@ -100,7 +110,8 @@ Task<std::optional<QString>> SelectionReader::textOfAtMost(qsizetype size, std::
             if (!text)
                 continue;
             // A secret may have taken the place of what was offered at first.
-            if ((co_await formats(stop)).contains(PasteboardSnapshot::secretHint) || owner() != firstOwner)
+            if ((co_await formats(stop)).contains(PasteboardSnapshot::secretHint) ||
+                (owners == Owners::one && owner() != firstOwner))
                 break;
             co_return decoded(*text);
         }

@@ -22,6 +22,9 @@ public:
     Task<std::optional<QString>> text(std::stop_token stop);
     /// The same, and nothing when the text takes more than `size` bytes, of which no more are read.
     Task<std::optional<QString>> textOfAtMost(qsizetype size, std::stop_token stop);
+    /// The same as text(), but read on where another program takes the selection meanwhile, as a clipboard
+    /// manager takes each copy over: it may come from either.
+    Task<std::optional<QString>> textOfAnyOwner(std::stop_token stop);
     /// Whether the owner answers within `limit`, if only to refuse. It is asked for the time at which it took
     /// the selection, which costs it nothing, but which it tells from its event loop, even where it lists
     /// its formats from another thread: one that is busy there would leave a keystroke waiting too. One that
@@ -31,11 +34,13 @@ public:
     Task<std::optional<Representations>> everything(std::stop_token stop);
 
 private:
+    enum class Owners { one, any };
     struct Unanswered {
         xcb_window_t owner = XCB_NONE;
         Duration foundAt{};
     };
 
+    Task<std::optional<QString>> readText(qsizetype size, Owners owners, std::stop_token stop);
     Task<QByteArrayList> formats(std::stop_token stop);
     /// Nothing when the owner refuses. Throws DeadlineExceeded when it stalls or sends more than `size`
     /// bytes.

@@ -65,10 +65,12 @@ Task<CopyPosting> SystemEventPostingBridge::postCommandC(RunningApplication targ
     if (isSecureInputEnabled() || window != receivingWindow(x, target))
         co_return CopyPosting::notPosted;
     // What the program copies for our keys is not the user's asking.
-    m_presses.beginOwnKeys();
-    const bool isPosted = typeCopyKeystroke(x);
-    m_presses.endOwnKeys();
-    co_return isPosted ? CopyPosting::posted : CopyPosting::notPosted;
+    m_presses.expectOwnKey();
+    if (!typeCopyKeystroke(x)) {
+        m_presses.forgetOwnKey();
+        co_return CopyPosting::notPosted;
+    }
+    co_return CopyPosting::posted;
 }
 
 std::optional<xcb_window_t> SystemEventPostingBridge::receivingWindow(const XcbConnection& x,

@@ -97,6 +97,11 @@ Task<std::optional<QString>> SystemPasteboardBridge::string(std::stop_token stop
     return m_reader.text(std::move(stop));
 }
 
+Task<std::optional<QString>> SystemPasteboardBridge::comparableString(std::stop_token stop)
+{
+    return m_reader.textOfAnyOwner(std::move(stop));
+}
+
 Task<std::optional<QString>> SystemPasteboardBridge::selectedString(std::stop_token stop)
 {
     return m_primaryReader.text(std::move(stop));

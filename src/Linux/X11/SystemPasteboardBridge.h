@@ -19,6 +19,7 @@ public:
     void setChangeHandler(std::function<void(const ClipboardChange&)> handler) override;
     Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) override;
     Task<std::optional<QString>> string(std::stop_token stop) override;
+    Task<std::optional<QString>> comparableString(std::stop_token stop) override;
     Task<std::optional<QString>> selectedString(std::stop_token stop) override;
     std::optional<qint64> ownerProcessIdentifier() const override;
     std::optional<qint64> restore(const PasteboardSnapshot& snapshot, qint64 expectedChangeCount) override;

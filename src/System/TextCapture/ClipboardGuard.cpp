@@ -164,7 +164,7 @@ Task<> ClipboardGuard::judge(HeardChange heard, std::stop_token stop)
     }
     // The keystroke's copy. Its text is read before it is undone, to know it again if a clipboard manager
     // takes it over.
-    const std::optional<QString> text = co_await m_pasteboard.string(stop);
+    const std::optional<QString> text = co_await m_pasteboard.comparableString(stop);
     const bool isTrusted = m_pasteboard.changeCount() == change.changeCount;
     m_lastUndone = UndoneCopy{change.time, text, isInTheWait && !isTrusted ? watcher : std::nullopt};
     if (isInTheWait) {

@@ -25,6 +25,9 @@ public:
     virtual Task<std::optional<PasteboardSnapshot>> makeSnapshot(std::stop_token stop) = 0;
     /// The plain text. Nothing when there is none, or when a password manager has marked it secret.
     virtual Task<std::optional<QString>> string(std::stop_token stop) = 0;
+    /// The same, read on where another program takes the clipboard meanwhile, as a clipboard manager takes
+    /// each copy over at once. It may be either's, so it is only for telling one copy from another.
+    virtual Task<std::optional<QString>> comparableString(std::stop_token stop) = 0;
     /// The same for the text that is selected on the desktop, which a middle click pastes.
     virtual Task<std::optional<QString>> selectedString(std::stop_token stop) = 0;
     /// The process whose copy it holds; nothing when that can't be told.
