@@ -91,6 +91,17 @@ double residentMiBAfterTranslating(RunningProgram& program, int first, int last)
     return residentMiBAtRest(program.process().pid());
 }
 
+/// Has a capture find nothing to copy, after which the clipboard is watched for a minute.
+void captureNothing(RunningProgram& program)
+{
+    openTkEditor(program.desktop, "nothing of this is selected", /*isSelected=*/false);
+    program.desktop.press("alt+d");
+    program.waitForPhase(DiagnosticEvent::Phase::manualCopyHelp);
+    // The help leaves the keyboard with the program, so it is the panel that closes.
+    program.openHUD();
+    program.closeHUD();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,5 +130,8 @@ int main(int argc, char** argv)
     figures.atMost("Wake-ups when idle, with the tray's item shown", wakeUpsPerSecond(pid), 0.2, "/s");
     figures.atMost("Growth from the 100th translation to the 1,000th",
                    residentMiBAfterTranslating(program, 101, 1000) - afterHundred, 2, "MiB");
+    captureNothing(program);
+    figures.atMost("Wake-ups in the minute after a capture that found nothing", wakeUpsPerSecond(pid), 0.2,
+                   "/s");
     return figures.exitStatus();
 }
