@@ -30,11 +30,13 @@ QString filesOf(const PrivateDesktop& desktop, const QString& title)
 
 /// The start of a Tk program: its window, with the title and the class that are its first two arguments, and
 /// follow(), which logs every key that reaches a widget and keeps the program busy from F12 on until it is
-/// woken.
+/// woken. Closed, it quits at once, once the server has what it was asked for before, as its copy.
 const QString tkProgram = R"(
 import os, sys, time, tkinter
 window = tkinter.Tk(className=sys.argv[2])
 window.title(sys.argv[1])
+# Asking where the pointer is waits for the server, and so for what was sent before.
+window.protocol("WM_DELETE_WINDOW", lambda: (window.winfo_pointerx(), os._exit(0)))
 files = os.path.join(os.environ["HOME"], sys.argv[1])
 def follow(widget):
     keys = open(files + ".keys", "a", buffering=1)

@@ -53,16 +53,12 @@ Task<bool> ClipboardGuard::holdUsersCopy(std::stop_token stop)
     // A late copy that came just before would otherwise be taken for what the user has.
     co_await judgedSoFar(stop);
     const qint64 count = m_pasteboard.changeCount();
-    if (m_usersCopy && m_usersCopyCount == count)
-        co_return true;
-
     m_reading.cancel();
     std::optional<PasteboardSnapshot> snapshot = co_await m_pasteboard.makeSnapshot(stop);
     // Formats read across a copy may belong to either side of it.
     if (!snapshot || snapshot->initialChangeCount != count || m_pasteboard.changeCount() != count)
         co_return false;
     m_usersCopy = std::move(snapshot);
-    m_usersCopyCount = count;
     co_return true;
 }
 
@@ -217,7 +213,6 @@ void ClipboardGuard::keep(qint64 changeCount)
             m_pasteboard.changeCount() != changeCount)
             co_return;
         m_usersCopy = std::move(snapshot);
-        m_usersCopyCount = changeCount;
     });
 }
 
@@ -225,10 +220,8 @@ void ClipboardGuard::undo(qint64 changeCount)
 {
     if (!m_usersCopy)
         return;
-    if (const std::optional<qint64> restored = m_pasteboard.restore(*m_usersCopy, changeCount)) {
-        m_usersCopyCount = *restored;
+    if (const std::optional<qint64> restored = m_pasteboard.restore(*m_usersCopy, changeCount))
         m_restoredCounts.insert(*restored);
-    }
 }
 
 void ClipboardGuard::deliver(qint64 processIdentifier, Copy copy)

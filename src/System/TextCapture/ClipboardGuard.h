@@ -47,8 +47,8 @@ public:
     ClipboardGuard(PasteboardBridging& pasteboard, Clock& clock);
     ~ClipboardGuard();
 
-    /// Once every change heard so far has been judged: whether what the clipboard holds for the user is read
-    /// in full, so that it can be put back. Only while a Capture is held.
+    /// Reads in full what the clipboard holds for the user, once every change heard so far has been judged;
+    /// false where it can't be, and so could not be put back. Only while a Capture is held.
     Task<bool> holdUsersCopy(std::stop_token stop);
     /// The process has just been sent the copy keystroke, and for `wait` each of its copies is the
     /// keystroke's. A later keystroke to the same process begins this anew; one to another leaves it be.
@@ -112,10 +112,9 @@ private:
     qint64 m_heardCount = 0;
     qint64 m_judgedCount = 0;
     std::vector<Continuation<>> m_judgedWaiters;
-    /// What the clipboard holds for the user, and the count at which it holds it; nothing while that is being
-    /// read, or where it could not be read in full.
+    /// What the clipboard holds for the user; nothing while that is being read, or where it could not be read
+    /// in full.
     std::optional<PasteboardSnapshot> m_usersCopy;
-    qint64 m_usersCopyCount = -1;
     /// The counts of our own putting back, which are not copies.
     std::set<qint64> m_restoredCounts;
     std::optional<UndoneCopy> m_lastUndone;
