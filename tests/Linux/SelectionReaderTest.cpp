@@ -97,34 +97,33 @@ TEST(SelectionReader, AsksAnOwnerThatKeepsItWaitingOnce)
     ManualClock clock;
     XcbConnection x(XcbConnection::Kind::separate);
     SelectionReader primary(x, clock, "PRIMARY");
-    const auto isOwnerAnswering = [&] {
-        const Outcome answering(primary.isOwnerAnswering(500ms, {}));
-        drainEvents();
-        return answering.isDone() ? std::optional(answering.get()) : std::nullopt;
-    };
 
     // An awake program refuses at once what it can't give, as Swing does for the time it took PRIMARY.
     const PrimaryOwner refusing([](const XcbConnection& x, const xcb_selection_request_event_t& request) {
         answerSelectionRequest(x, request, XCB_ATOM_NONE);
     });
-    EXPECT_EQ(isOwnerAnswering(), true);
+    EXPECT_TRUE(Outcome(primary.isOwnerAnswering(500ms, {})).get());
 
     const PrimaryOwner busy([](const XcbConnection&, const xcb_selection_request_event_t&) {});
     const Outcome text(primary.text({}));
     while (!text.isDone())
         clock.advance(100ms);
     EXPECT_EQ(text.get(), std::nullopt);
+    // It was asked for its formats.
+    ASSERT_TRUE(waitUntil([&] { return busy.requests == 1; }));
     // The clock stands still, so only an answer known already can end this.
-    const int requests = busy.requests;
-    EXPECT_EQ(isOwnerAnswering(), false);
-    EXPECT_EQ(busy.requests, requests);
+    const Outcome known(primary.isOwnerAnswering(500ms, {}));
+    drainEvents();
+    ASSERT_TRUE(known.isDone());
+    EXPECT_FALSE(known.get());
+    EXPECT_EQ(busy.requests, 1);
 
     // Some time later it may have woken.
     clock.advance(500ms);
     const Outcome answering(primary.isOwnerAnswering(500ms, {}));
     clock.advance(500ms);
     EXPECT_FALSE(answering.get());
-    EXPECT_EQ(busy.requests, requests + 1);
+    EXPECT_TRUE(waitUntil([&] { return busy.requests == 2; }));
 }
 
 TEST(SelectionReader, ReadsOnAcrossAClipboardManagerTakingTheSelectionOverOnlyWhenToldTo)
