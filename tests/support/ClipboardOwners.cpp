@@ -5,6 +5,16 @@
 
 namespace quillory {
 
+namespace {
+
+/// Once the server has an answer for us, it has taken every request before it.
+void sync(xcb_connection_t* x)
+{
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+}
+
+} // namespace
+
 ClipboardOwners::ClipboardOwners(const PrivateDesktop& desktop)
     : m_x(desktop.environment().value("DISPLAY"))
     , m_clipboard(m_x.atom("CLIPBOARD"))
@@ -18,14 +28,13 @@ ClipboardOwners::ClipboardOwners(const PrivateDesktop& desktop)
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     xcb_xfixes_select_selection_input(x, root, m_clipboard,
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
-    // Once the server has an answer for us, it has taken the request before it.
-    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    sync(x);
 }
 
 QList<qint64> ClipboardOwners::processes()
 {
     xcb_connection_t* x = m_x.connection();
-    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    sync(x);
     while (
         const std::unique_ptr<xcb_generic_event_t, void (*)(void*)> event{xcb_poll_for_event(x), std::free}) {
         const auto& change = *reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event.get());

@@ -127,20 +127,10 @@ void ClipboardOwner::catchUp()
 void ClipboardOwner::handle(const xcb_generic_event_t& event)
 {
     const int type = eventType(event);
-    if (type == m_ownerChangeEvent &&
-        eventAs<xcb_xfixes_selection_notify_event_t>(event).selection == m_clipboard) {
-        const auto& change = eventAs<xcb_xfixes_selection_notify_event_t>(event);
-        ++m_changeCount;
-        if (m_observer)
-            m_observer({.changeCount = m_changeCount,
-                        .time = change.timestamp,
-                        .processIdentifier =
-                            change.owner == XCB_NONE ? std::nullopt : m_clients.processOf(change.owner)});
-        m_isOwner = change.owner == m_window;
-        if (!m_isOwner) {
-            m_contents.clear();
-            std::erase_if(m_transfers, [](const auto& entry) { return entry.second.abandoned.hasExpired(); });
-        }
+    if (type == m_ownerChangeEvent) {
+        if (const auto& change = eventAs<xcb_xfixes_selection_notify_event_t>(event);
+            change.selection == m_clipboard)
+            noteOwnerChange(change.owner, change.timestamp);
     } else if (type == XCB_SELECTION_CLEAR) {
         // Without XFixes this is the only word of a loss.
         if (eventAs<xcb_selection_clear_event_t>(event).selection == m_clipboard) {
@@ -156,6 +146,20 @@ void ClipboardOwner::handle(const xcb_generic_event_t& event)
         m_serverTime = change.time;
         if (change.state == XCB_PROPERTY_DELETE)
             deliverNextPiece({change.window, change.atom});
+    }
+}
+
+void ClipboardOwner::noteOwnerChange(xcb_window_t owner, xcb_timestamp_t time)
+{
+    ++m_changeCount;
+    if (m_observer)
+        m_observer({.changeCount = m_changeCount,
+                    .time = time,
+                    .processIdentifier = owner == XCB_NONE ? std::nullopt : m_clients.processOf(owner)});
+    m_isOwner = owner == m_window;
+    if (!m_isOwner) {
+        m_contents.clear();
+        std::erase_if(m_transfers, [](const auto& entry) { return entry.second.abandoned.hasExpired(); });
     }
 }
 

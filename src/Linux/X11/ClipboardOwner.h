@@ -56,6 +56,8 @@ private:
     };
 
     void handle(const xcb_generic_event_t& event);
+    /// The clipboard has a new owner, or none, as of `time`.
+    void noteOwnerChange(xcb_window_t owner, xcb_timestamp_t time);
     /// Handles every event that the server has sent by now.
     void catchUp();
     /// Answers requests until `isDone` holds, the deadline passes or the connection is lost.

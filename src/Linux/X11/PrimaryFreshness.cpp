@@ -211,8 +211,8 @@ void PrimaryFreshness::note(Press press, xcb_timestamp_t time)
         noteOfEveryProcess(press, moment);
         return;
     }
-    const bool isKey = press == Press::key || press == Press::copyKey;
-    const std::optional<qint64> processIdentifier = isKey ? processWithKeyboard() : processUnderPointer();
+    const std::optional<qint64> processIdentifier =
+        isKey(press) ? processWithKeyboard() : processUnderPointer();
     if (!processIdentifier)
         return;
     if (m_presses.size() >= m_keptProcesses && !m_presses.contains(*processIdentifier)) {
@@ -229,10 +229,7 @@ void PrimaryFreshness::note(Press press, xcb_timestamp_t time)
     presses.heardAt = moment.heardAt;
     if (press != Press::buttonRelease)
         presses.last = moment;
-    if (isKey && takeOwnKey(moment))
-        return;
-    keepLatest(presses.actions, moment, keptActions);
-    if (press == Press::copyKey)
+    if (noteAction(presses, press, moment) && press == Press::copyKey)
         keepLatest(presses.copyRequests, moment, keptActions);
 }
 
@@ -240,9 +237,15 @@ void PrimaryFreshness::noteOfEveryProcess(Press press, const ServerMoment& momen
 {
     if (press != Press::buttonRelease)
         keepLater(m_pressesOfAnyProcess.last, moment);
-    if ((press == Press::key || press == Press::copyKey) && takeOwnKey(moment))
-        return;
-    keepLatest(m_pressesOfAnyProcess.actions, moment, keptActions);
+    noteAction(m_pressesOfAnyProcess, press, moment);
+}
+
+bool PrimaryFreshness::noteAction(Presses& presses, Press press, const ServerMoment& moment)
+{
+    if (isKey(press) && takeOwnKey(moment))
+        return false;
+    keepLatest(presses.actions, moment, keptActions);
+    return true;
 }
 
 std::optional<qint64> PrimaryFreshness::processWithKeyboard() const

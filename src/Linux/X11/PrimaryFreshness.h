@@ -54,6 +54,7 @@ public:
 
 private:
     enum class Press { key, copyKey, button, buttonRelease };
+    static bool isKey(Press press) { return press == Press::key || press == Press::copyKey; }
     /// Of a process, or of whichever may have got what could not be told.
     struct Presses {
         /// A key or button press. PRIMARY set before it may no longer be what is selected.
@@ -72,6 +73,8 @@ private:
     void handleKeyPress(xcb_keycode_t key, bool isRepeat, xcb_timestamp_t time);
     void note(Press press, xcb_timestamp_t time);
     void noteOfEveryProcess(Press press, const ServerMoment& moment);
+    /// Keeps the press among those that may have asked for a copy, unless it is our own key.
+    bool noteAction(Presses& presses, Press press, const ServerMoment& moment);
     /// Whether the key is the one we typed, which it then no longer expects.
     bool takeOwnKey(const ServerMoment& moment);
     bool isAfterEveryPress(const ServerMoment& moment, qint64 processIdentifier) const;

@@ -39,7 +39,7 @@ private:
     SelectionReader m_reader;
     SelectionReader m_primaryReader;
     std::function<void(const ClipboardChange&)> m_handler;
-    /// The process that held the clipboard before the last change.
+    /// The process whose copy the clipboard holds since the last change: the one to lose it at the next.
     std::optional<qint64> m_lastOwner;
     /// The server's time of the last change, and that time counted on past where its 32 bits wrap around.
     std::optional<xcb_timestamp_t> m_lastChangeTime;
